@@ -1,0 +1,16 @@
+#include "shell/all_forms.h"
+
+#include <memory>
+
+#include "hoisting/hoist_form.h"
+#include "shell/app.h"
+#include "shell/main_menu_form.h"
+
+namespace zedezuva {
+
+void registerAllForms(App& app) {
+    app.registerForm("Form2", [](App& a) { return std::make_unique<MainMenuForm>(a); });
+    app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
+}
+
+}  // namespace zedezuva

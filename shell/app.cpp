@@ -1,0 +1,165 @@
+#include "shell/app.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace zedezuva {
+
+namespace fs = std::filesystem;
+
+App::App(MessageBox& messageBox, std::string programFolder)
+    : messageBox_(messageBox), programFolder_(std::move(programFolder)) {}
+
+App::~App() = default;
+
+void App::registerForm(std::string name, FormFactory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
+
+bool App::isRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+void App::start() {
+    dispatch([this] { show(load("Form2")); });
+}
+
+Form& App::load(std::string_view name) {
+    if (Form* existing = find(name)) return *existing;
+    auto factory = factories_.find(name);
+    if (factory == factories_.end()) throw std::out_of_range("no form " + std::string(name));
+    forms_.push_back(factory->second(*this));
+    Form& form = *forms_.back();
+    form.instanceId_ = nextInstanceId_++;
+    form.load();
+    return form;
+}
+
+Form* App::find(std::string_view name) const {
+    for (const auto& f : forms_) {
+        if (f->name() == name) return f.get();
+    }
+    return nullptr;
+}
+
+void App::show(Form& form) { form.visible_ = true; }
+
+void App::hide(Form& form) { form.visible_ = false; }
+
+void App::unload(Form& form) {
+    auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
+    if (it == forms_.end()) return;
+    (*it)->visible_ = false;
+    if (focus_ && focus_->formId == (*it)->instanceId()) focus_.reset();
+    unloaded_.push_back(std::move(*it));
+    forms_.erase(it);
+    if (dispatchDepth_ == 0) unloaded_.clear();
+}
+
+void App::unload(std::string_view name) {
+    if (Form* form = find(name)) unload(*form);
+}
+
+void App::unloadAll() {
+    while (!forms_.empty()) unload(*forms_.back());
+}
+
+void App::setEnabled(Form& form, bool enabled) { form.enabled_ = enabled; }
+
+std::vector<Form*> App::loadedForms() const {
+    std::vector<Form*> result;
+    for (const auto& f : forms_) result.push_back(f.get());
+    return result;
+}
+
+void App::message(const std::string& text, const std::string& title) { messageBox_.show(text, title); }
+
+void App::setFocus(Form& form, const Control& control) {
+    focus_ = FocusRequest{form.instanceId(), control.name};
+}
+
+std::optional<App::FocusRequest> App::takeFocusRequest() {
+    auto request = focus_;
+    focus_.reset();
+    return request;
+}
+
+std::string App::picturePath(std::string_view fileName) const {
+    std::error_code ec;
+    fs::path local = fs::current_path(ec) / fs::path(fileName);
+    if (!ec && fs::is_regular_file(local, ec)) return local.string();
+    fs::path beside = fs::path(programFolder_) / fs::path(fileName);
+    if (fs::is_regular_file(beside, ec)) return beside.string();
+    return {};
+}
+
+void App::click(Form& form, std::string_view name) {
+    dispatch([&] {
+        Control& c = form.control(name);
+        if (!c.enabled || !form.enabled()) return;
+        if (c.kind == ControlKind::OptionButton) {
+            for (auto& other : form.controls()) {
+                if (other->kind == ControlKind::OptionButton && other->optionGroup == c.optionGroup)
+                    other->value = false;
+            }
+            c.value = true;
+        } else if (c.kind == ControlKind::CheckBox) {
+            c.value = !c.value;
+        }
+        if (c.onClick) c.onClick();
+    });
+}
+
+void App::doubleClick(Form& form, std::string_view name) {
+    dispatch([&] {
+        Control& c = form.control(name);
+        if (!c.enabled || !form.enabled()) return;
+        if (c.onDoubleClick) c.onDoubleClick();
+    });
+}
+
+void App::chooseItem(Form& form, std::string_view name, int index) {
+    dispatch([&] {
+        Control& c = form.control(name);
+        if (!c.enabled || !form.enabled()) return;
+        if (index < 0 || index >= static_cast<int>(c.items.size())) return;
+        c.listIndex = index;
+        if (c.kind == ControlKind::ComboBox) c.text = c.items[static_cast<std::size_t>(index)];
+        if (c.kind == ControlKind::DriveList) {
+            if (c.onChange) c.onChange();
+        } else if (c.onClick) {
+            c.onClick();
+        }
+    });
+}
+
+void App::typeText(Form& form, std::string_view name, std::string text) {
+    dispatch([&] {
+        Control& c = form.control(name);
+        if (c.locked || !c.enabled || !form.enabled()) return;
+        c.text = std::move(text);
+        if (c.kind == ControlKind::ComboBox) {
+            auto it = std::find(c.items.begin(), c.items.end(), c.text);
+            c.listIndex = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
+        }
+        if (c.onChange) c.onChange();
+    });
+}
+
+void App::closeBox(Form& form) {
+    dispatch([&] { form.closeBox(); });
+}
+
+void App::dispatch(const std::function<void()>& handler) {
+    ++dispatchDepth_;
+    try {
+        handler();
+    } catch (...) {
+        --dispatchDepth_;
+        if (dispatchDepth_ == 0) unloaded_.clear();
+        throw;
+    }
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0) unloaded_.clear();
+}
+
+}  // namespace zedezuva

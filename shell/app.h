@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/form.h"
+#include "shell/message_box.h"
+
+namespace zedezuva {
+
+// The running program: its forms and their navigation (load, show, hide,
+// unload, enable), the message box, the keyboard focus requests, and the
+// entry points through which the window layer delivers the user's actions.
+class App {
+public:
+    using FormFactory = std::function<std::unique_ptr<Form>(App&)>;
+
+    // `programFolder` is the folder that holds the program and the copies of
+    // its pictures.
+    App(MessageBox& messageBox, std::string programFolder);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    void registerForm(std::string name, FormFactory factory);
+    bool isRegistered(std::string_view name) const;
+
+    // Opens the main menu: the first window of the program.
+    void start();
+
+    // Navigation. Referring to a form that is not loaded loads it, as its
+    // load handler expects.
+    Form& load(std::string_view name);
+    template <class T>
+    T& form(std::string_view name) {
+        return dynamic_cast<T&>(load(name));
+    }
+    Form* find(std::string_view name) const;
+    void show(Form& form);
+    void hide(Form& form);
+    void unload(Form& form);
+    void unload(std::string_view name);
+    void unloadAll();
+    void setEnabled(Form& form, bool enabled);
+
+    // The program runs as long as one form is loaded.
+    bool running() const { return !forms_.empty(); }
+    std::vector<Form*> loadedForms() const;
+
+    // A modal message box; returns after the user has closed it.
+    void message(const std::string& text, const std::string& title = kWarningTitle);
+
+    struct FocusRequest {
+        std::uint64_t formId;
+        std::string control;
+    };
+    void setFocus(Form& form, const Control& control);
+    std::optional<FocusRequest> takeFocusRequest();
+    const std::optional<FocusRequest>& focusRequest() const { return focus_; }
+
+    // A picture file is taken from the current folder and, when it is not
+    // there, from the copies beside the program; empty when neither has it.
+    std::string picturePath(std::string_view fileName) const;
+    const std::string& programFolder() const { return programFolder_; }
+
+    // The user's actions, each handled to its end before the next one.
+    void click(Form& form, std::string_view control);
+    void doubleClick(Form& form, std::string_view control);
+    void chooseItem(Form& form, std::string_view control, int index);
+    void typeText(Form& form, std::string_view control, std::string text);
+    void closeBox(Form& form);
+
+private:
+    void dispatch(const std::function<void()>& handler);
+
+    MessageBox& messageBox_;
+    std::string programFolder_;
+    std::map<std::string, FormFactory, std::less<>> factories_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    // Forms unloaded during a handler live until the handler has ended,
+    // since the handler may belong to one of them.
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    int dispatchDepth_ = 0;
+    std::uint64_t nextInstanceId_ = 1;
+    std::optional<FocusRequest> focus_;
+};
+
+}  // namespace zedezuva

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the locator dialog Form10 lists: drives, folders and program files.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zedezuva {
+
+inline constexpr std::string_view kProgramFilePattern = "*.exe";
+
+// Linux has no drive letters: the "drives" are the mounted volumes of a
+// mount table in /proc/mounts form, less the kernel's pseudo file systems.
+// "/" is always first, the others follow sorted and without repeats.
+std::vector<std::filesystem::path> listDrives(const std::filesystem::path& mountTable = "/proc/mounts");
+
+// The names of the subfolders of `folder`, hidden ones included, sorted by
+// name. An unreadable folder gives an empty list.
+std::vector<std::string> listSubfolders(const std::filesystem::path& folder);
+
+// The names of the files of `folder` that match `pattern`, sorted by name.
+std::vector<std::string> listMatchingFiles(const std::filesystem::path& folder,
+                                           std::string_view pattern = kProgramFilePattern);
+
+// Wildcard match as the file lists do it: '*' any run of bytes, '?' one
+// byte, ASCII letters compared without case.
+bool matchesFilePattern(std::string_view name, std::string_view pattern);
+
+// Only a file named exactly "Tovu.exe", letter case included, is accepted.
+bool isCatalogueProgramName(std::string_view fileName);
+
+}  // namespace zedezuva

@@ -1,0 +1,95 @@
+#include "shell/form.h"
+
+#include <stdexcept>
+
+namespace zedezuva {
+
+Form::Form(App& app, std::string name, std::string caption, TwipsRect size, FormRole role)
+    : app_(app), name_(std::move(name)), caption_(std::move(caption)), size_(size), role_(role) {}
+
+Control& Form::control(std::string_view name) {
+    for (auto& c : controls_) {
+        if (c->name == name) return *c;
+    }
+    throw std::out_of_range(name_ + " has no control " + std::string(name));
+}
+
+const Control& Form::control(std::string_view name) const {
+    return const_cast<Form*>(this)->control(name);
+}
+
+bool Form::hasControl(std::string_view name) const {
+    for (const auto& c : controls_) {
+        if (c->name == name) return true;
+    }
+    return false;
+}
+
+Control& Form::add(Control control) {
+    controls_.push_back(std::make_unique<Control>(std::move(control)));
+    return *controls_.back();
+}
+
+Control& Form::addLabel(std::string name, std::string caption, TwipsRect rect, ControlStyle style) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Label;
+    c.caption = std::move(caption);
+    c.rect = rect;
+    c.style = style;
+    return add(std::move(c));
+}
+
+Control& Form::addTextBox(std::string name, TwipsRect rect, std::string buddy, std::string text,
+                          ControlStyle style) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::TextBox;
+    c.rect = rect;
+    c.buddy = std::move(buddy);
+    c.text = std::move(text);
+    c.style = style;
+    c.locked = style == ControlStyle::Result;
+    return add(std::move(c));
+}
+
+Control& Form::addComboBox(std::string name, TwipsRect rect, std::string buddy, std::string text) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::ComboBox;
+    c.rect = rect;
+    c.buddy = std::move(buddy);
+    c.text = std::move(text);
+    return add(std::move(c));
+}
+
+Control& Form::addButton(std::string name, std::string caption, TwipsRect rect) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Button;
+    c.caption = std::move(caption);
+    c.rect = rect;
+    return add(std::move(c));
+}
+
+Control& Form::addPictureBox(std::string name, TwipsRect rect) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::PictureBox;
+    c.rect = rect;
+    return add(std::move(c));
+}
+
+Control& Form::addOptionButton(std::string name, std::string caption, TwipsRect rect, int group,
+                               bool selected) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::OptionButton;
+    c.caption = std::move(caption);
+    c.rect = rect;
+    c.optionGroup = group;
+    c.value = selected;
+    return add(std::move(c));
+}
+
+}  // namespace zedezuva

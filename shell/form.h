@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/control.h"
+
+namespace zedezuva {
+
+class App;
+
+// What a window is to the navigation: the menu, a calculation form, a dialog
+// opened from a calculation form, or the catalogue locator.
+enum class FormRole { Menu, Calculation, Dialog, Locator };
+
+// One window of the program: its design, its controls and its handlers.
+// A form object lives from its load to its unload; loading it again builds a
+// new object, so every visit starts with the design defaults.
+class Form {
+public:
+    Form(App& app, std::string name, std::string caption, TwipsRect size, FormRole role);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    FormRole role() const { return role_; }
+    // Outer window size in twips, which the window keeps whatever the user does.
+    int widthTwips() const { return size_.width; }
+    int heightTwips() const { return size_.height; }
+    // True when the size is the inner area rather than the outer window.
+    bool sizeIsInner() const { return sizeIsInner_; }
+    std::uint64_t instanceId() const { return instanceId_; }
+
+    Control& control(std::string_view name);
+    const Control& control(std::string_view name) const;
+    bool hasControl(std::string_view name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    const std::string& backgroundPicture() const { return backgroundPicture_; }
+
+    // The load handler, run once right after the form is created.
+    virtual void load() {}
+    // The window's close box.
+    virtual void closeBox() = 0;
+
+    App& app() { return app_; }
+    const App& app() const { return app_; }
+
+protected:
+    Control& add(Control control);
+    Control& addLabel(std::string name, std::string caption, TwipsRect rect,
+                      ControlStyle style = ControlStyle::Normal);
+    // A text box described by the label `buddy`; a Result text box is locked.
+    Control& addTextBox(std::string name, TwipsRect rect, std::string buddy, std::string text = {},
+                        ControlStyle style = ControlStyle::Normal);
+    Control& addComboBox(std::string name, TwipsRect rect, std::string buddy, std::string text = {});
+    Control& addButton(std::string name, std::string caption, TwipsRect rect);
+    Control& addPictureBox(std::string name, TwipsRect rect);
+    Control& addOptionButton(std::string name, std::string caption, TwipsRect rect, int group, bool selected);
+
+    void setBackgroundPicture(std::string path) { backgroundPicture_ = std::move(path); }
+    void setSizeIsInner() { sizeIsInner_ = true; }
+
+private:
+    friend class App;
+
+    App& app_;
+    std::string name_;
+    std::string caption_;
+    TwipsRect size_;
+    FormRole role_;
+    bool sizeIsInner_ = false;
+    std::uint64_t instanceId_ = 0;
+    bool visible_ = false;
+    bool enabled_ = true;
+    std::string backgroundPicture_;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+}  // namespace zedezuva

@@ -1,0 +1,280 @@
+#include "shell/qt/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/app.h"
+#include "shell/form.h"
+#include "shell/qt/twips.h"
+
+namespace zedezuva {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList toList(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const auto& item : items) list << qs(item);
+    return list;
+}
+
+QStringList listOf(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
+}
+
+QStringList listOf(const QListWidget* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->item(i)->text();
+    return list;
+}
+
+QColor backgroundColour(Background background, const QPalette& palette) {
+    switch (background) {
+    case Background::ButtonFace: return palette.color(QPalette::Button);
+    case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
+    case Background::Window: break;
+    }
+    return palette.color(QPalette::Base);
+}
+
+void showPicture(QLabel* label, const std::string& path) {
+    const QString file = qs(path);
+    if (label->property("picturePath").toString() == file) return;
+    label->setProperty("picturePath", file);
+    QPixmap pixmap;
+    // A missing or unreadable picture leaves the box empty.
+    if (!file.isEmpty() && pixmap.load(file)) {
+        label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        label->clear();
+    }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(App& app, Form& form, std::function<void(std::function<void()>)> deliver,
+                       QWidget* transientParent)
+    : QWidget(transientParent), app_(app), form_(&form), deliver_(std::move(deliver)),
+      instanceId_(form.instanceId()), formName_(form.name()) {
+    setObjectName(qs(form.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Qt::WindowFlags flags = (transientParent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!transientParent) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(qs(form.caption()));
+    // The window keeps its designed size: equal minimum and maximum.
+    setFixedSize(form.sizeIsInner() ? innerSize(form.widthTwips(), form.heightTwips())
+                                    : clientSizeOfWindow(form.widthTwips(), form.heightTwips()));
+    build();
+    mirror();
+}
+
+QWidget* FormWindow::widgetFor(const std::string& controlName) const {
+    auto it = widgets_.find(controlName);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormWindow::build() {
+    if (!form_->backgroundPicture().empty()) {
+        auto* background = new QLabel(this);
+        background->setObjectName("background");
+        background->setGeometry(rect());
+        background->setScaledContents(true);
+        QPixmap pixmap;
+        if (pixmap.load(qs(form_->backgroundPicture()))) background->setPixmap(pixmap);
+        background_ = background;
+    }
+    for (const auto& control : form_->controls()) {
+        QWidget* widget = createWidget(*control);
+        widget->setObjectName(qs(control->name));
+        widget->setGeometry(toPixels(control->rect));
+        widgets_[control->name] = widget;
+        connectEvents(widget, *control);
+    }
+    // Labels announce the field they describe.
+    for (const auto& control : form_->controls()) {
+        if (control->buddy.empty()) continue;
+        if (auto* label = qobject_cast<QLabel*>(widgetFor(control->buddy)))
+            label->setBuddy(widgetFor(control->name));
+    }
+}
+
+QWidget* FormWindow::createWidget(const Control& control) {
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(qs(control.caption), this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (control.style == ControlStyle::Title) {
+            QFont font = label->font();
+            font.setPointSize(font.pointSize() + 6);
+            font.setBold(true);
+            label->setFont(font);
+        }
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(this);
+        if (control.style == ControlStyle::Result) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Text, Qt::red);
+            edit->setPalette(palette);
+        }
+        return edit;
+    }
+    case ControlKind::ComboBox: {
+        auto* box = new QComboBox(this);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        return box;
+    }
+    case ControlKind::DriveList: return new QComboBox(this);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(qs(control.caption), this);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::OptionButton: {
+        auto* option = new QRadioButton(qs(control.caption), this);
+        option->setAutoExclusive(false);
+        return option;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(qs(control.caption), this);
+    case ControlKind::PictureBox: {
+        auto* picture = new QLabel(this);
+        picture->setFrameShape(QFrame::Box);
+        picture->setAlignment(Qt::AlignCenter);
+        return picture;
+    }
+    case ControlKind::Line: {
+        auto* line = new QFrame(this);
+        line->setFrameShape(QFrame::HLine);
+        return line;
+    }
+    case ControlKind::FolderList:
+    case ControlKind::FileList: return new QListWidget(this);
+    }
+    return new QWidget(this);
+}
+
+void FormWindow::connectEvents(QWidget* widget, const Control& control) {
+    const std::string name = control.name;
+    auto run = [this](std::function<void(Form&)> action) {
+        if (mirroring_ || !form_) return;
+        Form* form = form_;
+        deliver_([form, action] { action(*form); });
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, run, name] { run([this, name](Form& f) { app_.click(f, name); }); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, run, name](const QString& text) {
+            run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
+        });
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        connect(box, &QComboBox::activated, this, [this, run, name](int index) {
+            run([this, name, index](Form& f) { app_.chooseItem(f, name, index); });
+        });
+        if (box->lineEdit()) {
+            connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, run, name](const QString& text) {
+                run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
+            });
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        auto row = [list](QListWidgetItem* item) { return list->row(item); };
+        connect(list, &QListWidget::itemClicked, this, [this, run, name, row](QListWidgetItem* item) {
+            const int index = row(item);
+            run([this, name, index](Form& f) { app_.chooseItem(f, name, index); });
+        });
+        // Double-click, or Enter from the keyboard, opens a folder or takes a file.
+        connect(list, &QListWidget::itemActivated, this, [this, run, name, row](QListWidgetItem* item) {
+            const int index = row(item);
+            run([this, name, index](Form& f) {
+                app_.chooseItem(f, name, index);
+                app_.doubleClick(f, name);
+            });
+        });
+    }
+}
+
+void FormWindow::mirror() {
+    if (!form_) return;
+    mirroring_ = true;
+    setEnabled(form_->enabled());
+    for (const auto& control : form_->controls()) {
+        if (QWidget* widget = widgetFor(control->name)) mirrorControl(widget, *control);
+    }
+    mirroring_ = false;
+}
+
+void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
+    widget->setVisible(control.visible);
+    widget->setEnabled(control.enabled);
+    const QString accessibleName = qs(control.accessibleName);
+    if (widget->accessibleName() != accessibleName) widget->setAccessibleName(accessibleName);
+
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (control.kind == ControlKind::PictureBox) {
+            showPicture(label, control.picture);
+        } else if (label->text() != qs(control.caption)) {
+            label->setText(qs(control.caption));
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != qs(control.text)) edit->setText(qs(control.text));
+        edit->setReadOnly(control.locked);
+        QPalette palette = edit->palette();
+        const QColor base = backgroundColour(control.background, palette);
+        if (palette.color(QPalette::Base) != base) {
+            palette.setColor(QPalette::Base, base);
+            edit->setPalette(palette);
+        }
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker block(box);
+        const QStringList items = toList(control.items);
+        if (listOf(box) != items) {
+            box->clear();
+            box->addItems(items);
+        }
+        if (box->currentIndex() != control.listIndex) box->setCurrentIndex(control.listIndex);
+        if (box->isEditable() && box->currentText() != qs(control.text)) box->setEditText(qs(control.text));
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QSignalBlocker block(list);
+        const QStringList items = toList(control.items);
+        if (listOf(list) != items) {
+            list->clear();
+            list->addItems(items);
+        }
+        if (list->currentRow() != control.listIndex) list->setCurrentRow(control.listIndex);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() != qs(control.caption)) button->setText(qs(control.caption));
+        if (button->isCheckable() && button->isChecked() != control.value) button->setChecked(control.value);
+        if (!control.picture.empty() && button->property("picturePath").toString() != qs(control.picture)) {
+            button->setProperty("picturePath", qs(control.picture));
+            button->setIcon(QIcon(qs(control.picture)));
+            button->setIconSize(button->size() - QSize(8, 8));
+        }
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form decides what its close box does; the window closes when the
+    // form is unloaded.
+    event->ignore();
+    if (!form_) return;
+    Form* form = form_;
+    deliver_([this, form] { app_.closeBox(*form); });
+}
+
+}  // namespace zedezuva

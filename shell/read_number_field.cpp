@@ -1,0 +1,29 @@
+#include "shell/read_number_field.h"
+
+#include "shell/app.h"
+#include "shell/number_text.h"
+
+namespace zedezuva {
+
+bool notPositive(double value) { return value <= 0; }
+
+std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule) {
+    App& app = form.app();
+    const NumberText parsed = parseNumberText(field.text, rule.decimals);
+    const std::string* refusal = nullptr;
+    if (parsed.error == NumberTextError::NotNumeric) {
+        refusal = &rule.notNumericMessage;
+    } else if (parsed.error == NumberTextError::Dot) {
+        refusal = &rule.dotMessage;
+    } else if (rule.refused && rule.refused(parsed.value)) {
+        refusal = &rule.rangeMessage;
+    }
+    if (refusal) {
+        app.message(*refusal, kWarningTitle);
+        app.setFocus(form, field);
+        return std::nullopt;
+    }
+    return parsed.value;
+}
+
+}  // namespace zedezuva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "shell/control.h"
+
+namespace zedezuva {
+
+class Form;
+
+inline constexpr const char* kDotMessage = "Lütfen . yerine , kullanın.";
+
+// How one numeric field is read: its messages, its decimals and its range.
+struct NumberFieldRule {
+    std::string notNumericMessage;
+    std::function<bool(double)> refused;  // the range rule: true when the value is refused
+    std::string rangeMessage;
+    int decimals = 2;
+    std::string dotMessage = kDotMessage;
+};
+
+// Range rule of the many fields that take only positive values.
+bool notPositive(double value);
+
+// Reads a typed number with its decimal comma. On a refusal it shows one
+// warning box titled "Uyarı", puts the focus back into the field and returns
+// nothing; the caller then ends its handler with no result changed.
+std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule);
+
+}  // namespace zedezuva
