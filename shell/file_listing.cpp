@@ -16,10 +16,11 @@ namespace {
 // File systems that hold no user files: kernel interfaces, memory-only
 // mounts and read-only package images.
 constexpr std::string_view kPseudoFileSystems[] = {
-    "autofs",   "binfmt_misc", "bpf",       "cgroup",     "cgroup2",    "configfs",  "debugfs",
-    "devpts",   "devtmpfs",    "efivarfs",  "fuse.portal", "fusectl",   "hugetlbfs", "mqueue",
-    "nsfs",     "proc",        "pstore",    "ramfs",      "rootfs",     "rpc_pipefs", "securityfs",
-    "selinuxfs", "squashfs",   "sysfs",     "tmpfs",      "tracefs"};
+    "autofs",   "binfmt_misc", "bpf",        "cgroup",  "cgroup2",    "configfs",   "debugfs",
+    "devpts",   "devtmpfs",    "efivarfs",   "fusectl", "fuse.portal", "hugetlbfs", "mqueue",
+    "nsfs",     "proc",        "pstore",     "ramfs",   "rootfs",     "rpc_pipefs", "securityfs",
+    "selinuxfs", "squashfs",   "sysfs",      "tmpfs",   "tracefs",
+};
 
 bool isPseudoFileSystem(std::string_view type) {
   return std::find(std::begin(kPseudoFileSystems), std::end(kPseudoFileSystems), type) !=
@@ -45,7 +46,8 @@ std::string decodeMountPoint(std::string_view field) {
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Name order of the lists: letters without case first, bytes to break ties.
+// Name order of the lists: ASCII letters compared without case, bytes
+// breaking ties.
 bool nameBefore(const std::string& a, const std::string& b) {
   const auto folded = [](char x, char y) {
     return static_cast<unsigned char>(asciiLower(x)) < static_cast<unsigned char>(asciiLower(y));

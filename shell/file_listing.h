@@ -12,7 +12,7 @@ namespace zedezuva {
 inline constexpr std::string_view kProgramFilePattern = "*.exe";
 
 // Linux has no drive letters: the "drives" are the mounted volumes of a
-// mount table in /proc/mounts form, less the kernel's pseudo file systems.
+// mount table in /proc/mounts form, less those that hold no user files.
 // "/" is always first, the others follow sorted and without repeats.
 std::vector<std::filesystem::path> listDrives(const std::filesystem::path& mountTable = "/proc/mounts");
 

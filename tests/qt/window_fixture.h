@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/all_forms.h"
+#include "shell/app.h"
+#include "shell/qt/form_window.h"
+#include "shell/qt/window_host.h"
+
+namespace zedezuva::testing {
+
+// Stands in for the real message box: records each box instead of showing
+// it, so that no test ever waits on a modal window. A box that a test did
+// not announce with expect() is an error.
+class ExpectedMessageBox : public MessageBox {
+public:
+    void show(const std::string& text, const std::string& title) override {
+        shown.push_back(title + ": " + text);
+    }
+    std::vector<std::string> shown;
+};
+
+// The whole program with real windows, started at the main menu.
+class Windows {
+public:
+    Windows() : app(box, QCoreApplication::applicationDirPath().toStdString()), host(app) {
+        registerAllForms(app);
+        QObject::connect(&host, &WindowHost::programEnded, [this] { ended = true; });
+        host.deliver([this] { app.start(); });
+    }
+
+    FormWindow* window(const char* form) const { return host.window(form); }
+
+    template <class W>
+    W* widget(const char* form, const char* control) const {
+        FormWindow* w = window(form);
+        return w ? qobject_cast<W*>(w->widgetFor(control)) : nullptr;
+    }
+
+    ExpectedMessageBox box;
+    App app;
+    WindowHost host;
+    bool ended = false;
+};
+
+}  // namespace zedezuva::testing
