@@ -41,14 +41,15 @@ constexpr int kFieldHeight = 330;
 }  // namespace
 
 HoistForm::HoistForm(App& app)
-    : CalculationForm(app, "Form1", "DORVAK ZEDEZUVA - Kaldırma Sistemleri", {0, 0, 8670, 5930}, {"Form17"}) {
+    : CalculationForm(app, "Form1", "DORVAK ZEDEZUVA - Kaldırma Sistemleri", {0, 0, 8670, 5930}, {"Form17", "Form10"}) {
     addLabel("Label1", "Kaldırma Sistemleri", {240, 120, 4500, 480}, ControlStyle::Title);
 
+    // Labels are centred on their field; a long one wraps onto more lines.
     auto input = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top - 60, kLabelWidth, 450});
-        return &addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
+        addLabel(label, caption, {kLabelLeft, top - 135, kLabelWidth, 600});
+        addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
     };
-    addLabel("Label2", "Donam Sayısı", {kLabelLeft, 720, kLabelWidth, 450});
+    addLabel("Label2", "Donam Sayısı", {kLabelLeft, 720, kLabelWidth, kFieldHeight});
     Control& reeving = addComboBox("Combo1", {kFieldLeft, 720, 1455, kFieldHeight}, "Label2", "Tek Donam");
     reeving.onClick = [this] { reevingClick(); };
     input("Text1", "Label3", "Toplam Ağırlık m [kg]", 1212, "");
@@ -72,7 +73,7 @@ HoistForm::HoistForm(App& app)
     addPictureBox("Picture1", {3960, 765, 3015, 3015});
 
     addButton("Command1", "Hesapla", {7380, 225, 1095, 975}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {7380, 1260, 1095, 975});
+    addButton("Command2", "Seç", {7380, 1260, 1095, 975}).onClick = [this] { selectFromCatalogue(); };
     addButton("Command3", "Ana Menü", {7380, 2295, 1095, 975}).onClick = [this] { returnToMenu(); };
     addButton("Command4", "Fren Seçimi", {7335, 3330, 1185, 975}).enabled = false;
 }

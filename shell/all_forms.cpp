@@ -4,12 +4,14 @@
 
 #include "hoisting/hoist_form.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
 
 namespace zedezuva {
 
 void registerAllForms(App& app) {
     app.registerForm("Form2", [](App& a) { return std::make_unique<MainMenuForm>(a); });
+    app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
 }
 

@@ -1,5 +1,7 @@
 #include "shell/app.h"
 
+#include "shell/catalogue_launcher.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -9,7 +11,7 @@ namespace zedezuva {
 namespace fs = std::filesystem;
 
 App::App(MessageBox& messageBox, std::string programFolder)
-    : messageBox_(messageBox), programFolder_(std::move(programFolder)) {}
+    : messageBox_(messageBox), programFolder_(std::move(programFolder)), catalogueFolder_(kDefaultCatalogueFolder) {}
 
 App::~App() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,6 +70,11 @@ public:
     std::string picturePath(std::string_view fileName) const;
     const std::string& programFolder() const { return programFolder_; }
 
+    // The folder where "Seç" looks for the catalogue program when dorpath.txt
+    // does not lead to it.
+    const std::filesystem::path& catalogueFolder() const { return catalogueFolder_; }
+    void setCatalogueFolder(std::filesystem::path folder) { catalogueFolder_ = std::move(folder); }
+
     // The user's actions, each handled to its end before the next one.
     void click(Form& form, std::string_view control);
     void doubleClick(Form& form, std::string_view control);
@@ -81,6 +87,7 @@ private:
 
     MessageBox& messageBox_;
     std::string programFolder_;
+    std::filesystem::path catalogueFolder_;
     std::map<std::string, FormFactory, std::less<>> factories_;
     std::vector<std::unique_ptr<Form>> forms_;
     // Forms unloaded during a handler live until the handler has ended,

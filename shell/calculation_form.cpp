@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "shell/app.h"
+#include "shell/catalogue_launcher.h"
+#include "shell/process_starter.h"
 
 namespace zedezuva {
 
@@ -32,8 +34,21 @@ void CalculationForm::returnToMenu() {
     App& a = app();
     a.hide(*this);
     for (const auto& dialog : ownedDialogs_) a.unload(dialog);
+    // A locator closed this way may have left the current folder elsewhere.
+    returnToWorkingFolder();
     a.unload(*this);
     a.show(a.load("Form2"));
+}
+
+void CalculationForm::selectFromCatalogue() {
+    SystemProcessStarter starter;
+    const LaunchResult result = launchCatalogue(uygpath_, starter, app().catalogueFolder());
+    switch (result.outcome) {
+    case LaunchOutcome::Started: return;
+    case LaunchOutcome::StartFailed: app().message(startFailedMessage(result), kWarningTitle); return;
+    // The locator leaves this form enabled.
+    case LaunchOutcome::ShowLocator: app().show(app().load("Form10")); return;
+    }
 }
 
 DialogForm::DialogForm(App& app, std::string name, std::string caption, TwipsRect size, std::string caller)

@@ -28,6 +28,9 @@ protected:
     void returnToWorkingFolder() const;
     // "Ana Menü": hides and unloads this form and its dialogs, shows the menu.
     void returnToMenu();
+    // "Seç": starts the catalogue program, or shows the locator when it is
+    // nowhere to be found.
+    void selectFromCatalogue();
 
 private:
     std::vector<std::string> ownedDialogs_;

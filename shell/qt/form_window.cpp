@@ -19,6 +19,9 @@ namespace zedezuva {
 
 namespace {
 
+constexpr int kFormPointSize = 8;
+constexpr int kTitlePointSize = 12;
+
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QStringList toList(const std::vector<std::string>& items) {
@@ -74,6 +77,10 @@ FormWindow::FormWindow(App& app, Form& form, std::function<void(std::function<vo
     if (!transientParent) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(qs(form.caption()));
+    // The forms were laid out for a small dialog font.
+    QFont font = this->font();
+    font.setPointSize(kFormPointSize);
+    setFont(font);
     // The window keeps its designed size: equal minimum and maximum.
     setFixedSize(form.sizeIsInner() ? innerSize(form.widthTwips(), form.heightTwips())
                                     : clientSizeOfWindow(form.widthTwips(), form.heightTwips()));
@@ -118,8 +125,9 @@ QWidget* FormWindow::createWidget(const Control& control) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (control.style == ControlStyle::Title) {
+            label->setWordWrap(false);
             QFont font = label->font();
-            font.setPointSize(font.pointSize() + 6);
+            font.setPointSize(kTitlePointSize);
             font.setBold(true);
             label->setFont(font);
         }

@@ -1,0 +1,128 @@
+#include "shell/locator_form.h"
+
+#include "shell/app.h"
+#include "shell/catalogue_launcher.h"
+#include "shell/file_listing.h"
+
+namespace zedezuva {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first entry of the folder list is the open folder itself, the second
+// leads up to its parent (except at the top of a drive), then come its
+// subfolders.
+constexpr const char* kParentEntry = "..";
+
+fs::path driveOf(const fs::path& folder, const std::vector<fs::path>& drives) {
+    fs::path best = folder.root_path();
+    for (const fs::path& drive : drives) {
+        const std::string d = drive.string();
+        const std::string f = folder.string();
+        const bool contains = f.compare(0, d.size(), d) == 0 &&
+                              (f.size() == d.size() || d.back() == '/' || f[d.size()] == '/');
+        if (contains && d.size() > best.string().size()) best = drive;
+    }
+    return best;
+}
+
+}  // namespace
+
+LocatorForm::LocatorForm(App& app)
+    : Form(app, "Form10", "Tovu.exe bulunamadı", {0, 0, 5250, 4425}, FormRole::Locator) {
+    setSizeIsInner();
+    addLabel("Label1", "DORVAK Tovu  programı bulunamadı.", {360, 240, 4695, 255});
+    addLabel("Label2", "Lütfen Tovu.exe dosyasının yerini gösteriniz.", {360, 600, 4695, 255});
+    Control folders;
+    folders.name = "Dir1";
+    folders.kind = ControlKind::FolderList;
+    folders.rect = {240, 1080, 2655, 2490};
+    folders.accessibleName = "Klasör";
+    folders.onDoubleClick = [this] { folderDoubleClick(); };
+    add(std::move(folders));
+    Control files;
+    files.name = "File1";
+    files.kind = ControlKind::FileList;
+    files.rect = {3000, 1080, 1935, 2610};
+    files.accessibleName = "Dosya (*.exe)";
+    files.onClick = [this] { fileClick(); };
+    add(std::move(files));
+    Control drives;
+    drives.name = "Drive1";
+    drives.kind = ControlKind::DriveList;
+    drives.rect = {240, 3840, 2655, 330};
+    drives.accessibleName = "Sürücü";
+    drives.onChange = [this] { driveChange(); };
+    add(std::move(drives));
+}
+
+void LocatorForm::load() {
+    std::error_code ec;
+    const fs::path current = fs::current_path(ec);
+    uygpath_ = current.string();
+    Control& drives = control("Drive1");
+    const std::vector<fs::path> mounted = listDrives();
+    for (const fs::path& d : mounted) drives.items.push_back(d.string());
+    const std::string drive = driveOf(current, mounted).string();
+    for (std::size_t i = 0; i < drives.items.size(); ++i) {
+        if (drives.items[i] == drive) drives.listIndex = static_cast<int>(i);
+    }
+    showFolder(current);
+}
+
+void LocatorForm::closeBox() {
+    // Browsing moved the current folder along; the forms load their pictures
+    // from the working folder, so go back there.
+    std::error_code ec;
+    fs::current_path(uygpath_, ec);
+    app().unload(*this);
+}
+
+void LocatorForm::driveChange() {
+    const Control& drives = control("Drive1");
+    if (drives.listIndex < 0) return;
+    showFolder(drives.items[static_cast<std::size_t>(drives.listIndex)]);
+}
+
+void LocatorForm::folderDoubleClick() {
+    const Control& folders = control("Dir1");
+    if (folders.listIndex <= 0) return;
+    const std::string& entry = folders.items[static_cast<std::size_t>(folders.listIndex)];
+    showFolder(entry == kParentEntry ? folder_.parent_path() : folder_ / entry);
+}
+
+void LocatorForm::showFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (ec) return;  // a folder that cannot be opened leaves the lists as they are
+    folder_ = folder;
+    Control& folders = control("Dir1");
+    folders.items = {folder_.string()};
+    if (folder_ != folder_.root_path()) folders.items.emplace_back(kParentEntry);
+    for (const std::string& sub : listSubfolders(folder_)) folders.items.push_back(sub);
+    folders.listIndex = 0;
+    Control& files = control("File1");
+    files.items = listMatchingFiles(folder_);
+    files.listIndex = -1;
+}
+
+void LocatorForm::fileClick() {
+    const Control& files = control("File1");
+    if (files.listIndex < 0) return;
+    const std::string& name = files.items[static_cast<std::size_t>(files.listIndex)];
+    switch (saveLocatorChoice(uygpath_, folder_, name)) {
+    case LocatorChoice::Ignored: return;
+    case LocatorChoice::Saved:
+        app().message(std::string(kRestartMessage), kApplicationTitle);
+        app().unloadAll();
+        return;
+    case LocatorChoice::SaveFailed:
+        // The choice could not be stored: say so and let the user try again.
+        app().message("dorpath.txt dosyası yazılamadı: " + (fs::path(uygpath_) / "dorpath.txt").string(),
+                      kWarningTitle);
+        return;
+    }
+}
+
+}  // namespace zedezuva

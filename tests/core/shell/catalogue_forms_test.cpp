@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "program_fixture.h"
+#include "shell/calculation_form.h"
+#include "shell/locator_form.h"
+
+namespace zedezuva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CurrentFolder;
+using testing::Program;
+using testing::TempFolder;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// "Seç" on the hoist form and the locator it falls back to, in real folders.
+struct CatalogueFixture : ::testing::Test {
+    CatalogueFixture() : inWork(root.path() / "work") {
+        p.app.setCatalogueFolder(root.path() / "opt" / "DORVAK_Tovu");
+        hoist = &p.open("Command2");
+    }
+    static fs::path made(const fs::path& folder) {
+        fs::create_directories(folder);
+        return folder;
+    }
+    // A stand-in catalogue program that records the folder it runs in.
+    fs::path install(const fs::path& folder, const char* name = "Tovu.exe", bool executable = true) {
+        fs::create_directories(folder);
+        const fs::path program = folder / name;
+        std::ofstream(program) << "#!/bin/sh\npwd >> '" << record.string() << "'\n";
+        fs::permissions(program, executable ? fs::perms::owner_all : fs::perms::owner_read);
+        return program;
+    }
+    std::string recorded() const {
+        for (int i = 0; i < 200 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return readAll(record);
+    }
+    LocatorForm* locator() { return dynamic_cast<LocatorForm*>(p.app.find("Form10")); }
+    void openFolder(LocatorForm& form, const std::string& name) {
+        const auto& items = form.control("Dir1").items;
+        const auto it = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(it, items.end()) << name;
+        p.app.chooseItem(form, "Dir1", static_cast<int>(it - items.begin()));
+        p.app.doubleClick(form, "Dir1");
+    }
+
+    TempFolder root;
+    fs::path work = made(root.path() / "work");
+    CurrentFolder inWork;
+    fs::path record = root.path() / "record.txt";
+    Program p;
+    Form* hoist = nullptr;
+};
+
+TEST_F(CatalogueFixture, StartsTheProgramStoredInDorpathAndStaysInTheWorkingFolder) {
+    const fs::path folder = root.path() / "Program Dosyaları" / "DORVAK Tövü";
+    install(folder);
+    std::ofstream(work / "dorpath.txt", std::ios::binary) << '"' << (folder / "Tovu.exe").string() << "\"\r\n";
+    p.app.click(*hoist, "Command2");
+    EXPECT_EQ(recorded(), folder.string() + "\n");
+    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(locator(), nullptr);
+    EXPECT_EQ(fs::current_path(), work);
+}
+
+TEST_F(CatalogueFixture, FallsBackToTheDefaultFolder) {
+    std::ofstream(work / "dorpath.txt", std::ios::binary) << "\"/nowhere/Tovu.exe\"\r\n";
+    install(p.app.catalogueFolder());
+    p.app.click(*hoist, "Command2");
+    EXPECT_EQ(recorded(), p.app.catalogueFolder().string() + "\n");
+    EXPECT_EQ(fs::current_path(), work);
+}
+
+TEST_F(CatalogueFixture, AProgramThatCannotStartIsReported) {
+    const fs::path program = install(p.app.catalogueFolder(), "Tovu.exe", false);
+    p.app.click(*hoist, "Command2");
+    ASSERT_EQ(p.box.shown.size(), 1u);
+    EXPECT_EQ(p.box.shown[0].text, "Tovu.exe başlatılamadı: " + program.string());
+    EXPECT_EQ(p.box.shown[0].title, "Uyarı");
+    EXPECT_EQ(fs::current_path(), work);
+}
+
+TEST_F(CatalogueFixture, LocatorOpensWithoutDisablingTheCallerAndOnlyOnce) {
+    install(p.app.catalogueFolder(), "TOVU.EXE");
+    p.app.click(*hoist, "Command2");
+    LocatorForm* first = locator();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->visible());
+    EXPECT_TRUE(hoist->enabled());
+    EXPECT_EQ(first->caption(), "Tovu.exe bulunamadı");
+    EXPECT_EQ(first->control("Label1").caption, "DORVAK Tovu  programı bulunamadı.");
+    EXPECT_EQ(first->folder(), work);
+    const std::uint64_t id = first->instanceId();
+    p.app.click(*hoist, "Command2");
+    EXPECT_EQ(locator()->instanceId(), id);
+    EXPECT_FALSE(fs::exists(record));
+}
+
+TEST_F(CatalogueFixture, ChoosingTovuExeStoresItAndEndsTheProgram) {
+    const fs::path folder = install(root.path() / "Kataloğ Dizini", "Tovu.exe").parent_path();
+    install(folder, "TOVU.EXE");
+    install(folder, "other.exe");
+    p.app.click(*hoist, "Command2");
+    LocatorForm& form = *locator();
+    openFolder(form, "..");
+    openFolder(form, "Kataloğ Dizini");
+    EXPECT_EQ(fs::current_path(), folder);
+    const auto& files = form.control("File1").items;
+    ASSERT_EQ(files, (std::vector<std::string>{"other.exe", "TOVU.EXE", "Tovu.exe"}));
+
+    for (int i : {0, 1}) {  // any other file, or other letter case, does nothing
+        p.app.chooseItem(form, "File1", i);
+        EXPECT_TRUE(p.app.running());
+        EXPECT_FALSE(fs::exists(work / "dorpath.txt"));
+    }
+    p.app.chooseItem(form, "File1", 2);
+    EXPECT_EQ(readAll(work / "dorpath.txt"), "\"" + (folder / "Tovu.exe").string() + "\"\r\n");
+    ASSERT_EQ(p.box.shown.size(), 1u);
+    EXPECT_EQ(p.box.shown[0].text,
+              "Seçiminizin aktif hale gelebilmesi için programın yeniden açılması gerekiyor.");
+    EXPECT_EQ(p.box.shown[0].title, kApplicationTitle);
+    EXPECT_FALSE(p.app.running());
+}
+
+TEST_F(CatalogueFixture, ClosingTheLocatorWritesNothingAndReturnsToTheWorkingFolder) {
+    made(root.path() / "elsewhere");
+    p.app.click(*hoist, "Command2");
+    openFolder(*locator(), "..");
+    EXPECT_EQ(fs::current_path(), root.path());
+    p.app.closeBox(*locator());
+    EXPECT_EQ(locator(), nullptr);
+    EXPECT_EQ(fs::current_path(), work);
+    EXPECT_FALSE(fs::exists(work / "dorpath.txt"));
+    EXPECT_TRUE(hoist->visible());
+}
+
+TEST_F(CatalogueFixture, MainMenuUnloadsAnOpenLocatorAndReturnsToTheWorkingFolder) {
+    p.app.click(*hoist, "Command2");
+    openFolder(*locator(), "..");
+    p.app.click(*hoist, "Command3");
+    EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
+    EXPECT_EQ(fs::current_path(), work);
+}
+
+}  // namespace
+}  // namespace zedezuva
