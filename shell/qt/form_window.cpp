@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include "shell/app.h"
 #include "shell/form.h"
@@ -68,8 +69,8 @@ void showPicture(QLabel* label, const std::string& path) {
 
 FormWindow::FormWindow(App& app, Form& form, std::function<void(std::function<void()>)> deliver,
                        QWidget* transientParent)
-    : QWidget(transientParent), app_(app), form_(&form), deliver_(std::move(deliver)),
-      instanceId_(form.instanceId()), formName_(form.name()) {
+    : QWidget(nullptr), app_(app), form_(&form), deliver_(std::move(deliver)),
+      instanceId_(form.instanceId()), formName_(form.name()), isDialog_(transientParent != nullptr) {
     setObjectName(qs(form.name()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     Qt::WindowFlags flags = (transientParent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
@@ -86,6 +87,13 @@ FormWindow::FormWindow(App& app, Form& form, std::function<void(std::function<vo
                                     : clientSizeOfWindow(form.widthTwips(), form.heightTwips()));
     build();
     mirror();
+    // A dialog stays above its caller; it is not the caller's child, so each
+    // window lives exactly as long as its form.
+    if (transientParent) {
+        winId();
+        transientParent->winId();
+        windowHandle()->setTransientParent(transientParent->windowHandle());
+    }
 }
 
 QWidget* FormWindow::widgetFor(const std::string& controlName) const {

@@ -26,6 +26,7 @@ public:
 
     std::uint64_t instanceId() const { return instanceId_; }
     const std::string& formName() const { return formName_; }
+    bool isDialog() const { return isDialog_; }
     QWidget* widgetFor(const std::string& controlName) const;
 
     // Copies the form's current state into the window and its widgets.
@@ -51,6 +52,7 @@ private:
     QWidget* background_ = nullptr;
     std::string backgroundPath_;
     bool mirroring_ = false;
+    bool isDialog_ = false;
 };
 
 }  // namespace zedezuva

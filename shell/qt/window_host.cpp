@@ -54,7 +54,7 @@ void WindowHost::sync() {
         QWidget* parent = nullptr;
         if (form->role() == FormRole::Dialog || form->role() == FormRole::Locator) {
             for (FormWindow* w : windows_) {
-                if (w->isVisible() && !w->parentWidget()) parent = w;
+                if (w->isVisible() && !w->isDialog()) parent = w;
             }
         }
         auto* window = new FormWindow(app_, *form, [this](std::function<void()> action) { deliver(action); },

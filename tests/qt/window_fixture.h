@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/all_forms.h"
@@ -23,8 +24,13 @@ public:
     void show(const std::string& text, const std::string& title) override {
         shown.push_back(title + ": " + text);
     }
+    // The boxes shown so far, as "title: text"; a test takes what it expects.
+    std::vector<std::string> take() { return std::exchange(shown, {}); }
     std::vector<std::string> shown;
 };
+
+// Boxes that no test took; the test program fails when there are any.
+int& unexpectedMessageBoxes();
 
 // The whole program with real windows, started at the main menu.
 class Windows {
@@ -33,6 +39,13 @@ public:
         registerAllForms(app);
         QObject::connect(&host, &WindowHost::programEnded, [this] { ended = true; });
         host.deliver([this] { app.start(); });
+    }
+
+    ~Windows() {
+        for (const auto& message : box.shown) {
+            qCritical("unexpected message box: %s", message.c_str());
+            ++unexpectedMessageBoxes();
+        }
     }
 
     FormWindow* window(const char* form) const { return host.window(form); }

@@ -1,11 +1,17 @@
 #include <QApplication>
 #include <QTest>
 
+#include "window_fixture.h"
 #include "window_test_registry.h"
 
 std::vector<std::function<std::unique_ptr<QObject>()>>& windowTests() {
     static std::vector<std::function<std::unique_ptr<QObject>()>> tests;
     return tests;
+}
+
+int& zedezuva::testing::unexpectedMessageBoxes() {
+    static int count = 0;
+    return count;
 }
 
 int main(int argc, char* argv[]) {
@@ -16,5 +22,5 @@ int main(int argc, char* argv[]) {
         auto test = make();
         failures += QTest::qExec(test.get(), argc, argv);
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && zedezuva::testing::unexpectedMessageBoxes() == 0 ? 0 : 1;
 }

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!brake->isEnabled());
         QTest::mouseClick(w.widget<QPushButton>("Form1", "Command1"), Qt::LeftButton);
 
-        QCOMPARE(w.box.shown, std::vector<std::string>{});
+        QCOMPARE(w.box.take(), std::vector<std::string>{});
         auto* power = w.widget<QLineEdit>("Form1", "Text5");
         QCOMPARE(power->text(), QString("7,36"));
         QVERIFY(power->isReadOnly());
@@ -79,7 +79,7 @@ private slots:
         typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
         typeInto(w.widget<QLineEdit>("Form1", "Text2"), "1.5");
         QTest::mouseClick(w.widget<QPushButton>("Form1", "Command1"), Qt::LeftButton);
-        QCOMPARE(w.box.shown, std::vector<std::string>{"Uyarı: Lütfen . yerine , kullanın."});
+        QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Lütfen . yerine , kullanın."});
         QCOMPARE(w.window("Form1")->focusWidget(), w.window("Form1")->widgetFor("Text2"));
         QCOMPARE(w.widget<QLineEdit>("Form1", "Text5")->text(), QString());
     }
