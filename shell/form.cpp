@@ -80,6 +80,15 @@ Control& Form::addPictureBox(std::string name, TwipsRect rect) {
     return add(std::move(c));
 }
 
+Control& Form::addList(std::string name, ControlKind kind, TwipsRect rect, std::string accessibleName) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.rect = rect;
+    c.accessibleName = std::move(accessibleName);
+    return add(std::move(c));
+}
+
 Control& Form::addOptionButton(std::string name, std::string caption, TwipsRect rect, int group,
                                bool selected) {
     Control c;

@@ -63,6 +63,8 @@ protected:
     Control& addComboBox(std::string name, TwipsRect rect, std::string buddy, std::string text = {});
     Control& addButton(std::string name, std::string caption, TwipsRect rect);
     Control& addPictureBox(std::string name, TwipsRect rect);
+    // A drive, folder or file list, announced by `accessibleName`.
+    Control& addList(std::string name, ControlKind kind, TwipsRect rect, std::string accessibleName);
     Control& addOptionButton(std::string name, std::string caption, TwipsRect rect, int group, bool selected);
 
     void setBackgroundPicture(std::string path) { backgroundPicture_ = std::move(path); }

@@ -34,27 +34,13 @@ LocatorForm::LocatorForm(App& app)
     setSizeIsInner();
     addLabel("Label1", "DORVAK Tovu  programı bulunamadı.", {360, 240, 4695, 255});
     addLabel("Label2", "Lütfen Tovu.exe dosyasının yerini gösteriniz.", {360, 600, 4695, 255});
-    Control folders;
-    folders.name = "Dir1";
-    folders.kind = ControlKind::FolderList;
-    folders.rect = {240, 1080, 2655, 2490};
-    folders.accessibleName = "Klasör";
-    folders.onDoubleClick = [this] { folderDoubleClick(); };
-    add(std::move(folders));
-    Control files;
-    files.name = "File1";
-    files.kind = ControlKind::FileList;
-    files.rect = {3000, 1080, 1935, 2610};
-    files.accessibleName = "Dosya (*.exe)";
-    files.onClick = [this] { fileClick(); };
-    add(std::move(files));
-    Control drives;
-    drives.name = "Drive1";
-    drives.kind = ControlKind::DriveList;
-    drives.rect = {240, 3840, 2655, 330};
-    drives.accessibleName = "Sürücü";
-    drives.onChange = [this] { driveChange(); };
-    add(std::move(drives));
+    addList("Dir1", ControlKind::FolderList, {240, 1080, 2655, 2490}, "Klasör").onDoubleClick = [this] {
+        folderDoubleClick();
+    };
+    addList("File1", ControlKind::FileList, {3000, 1080, 1935, 2610}, "Dosya (*.exe)").onClick = [this] {
+        fileClick();
+    };
+    addList("Drive1", ControlKind::DriveList, {240, 3840, 2655, 330}, "Sürücü").onChange = [this] { driveChange(); };
 }
 
 void LocatorForm::load() {
