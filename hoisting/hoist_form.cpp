@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_calc.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
@@ -75,7 +76,9 @@ HoistForm::HoistForm(App& app)
     addButton("Command1", "Hesapla", {7380, 225, 1095, 975}).onClick = [this] { calculateClick(); };
     addButton("Command2", "Seç", {7380, 1260, 1095, 975}).onClick = [this] { selectFromCatalogue(); };
     addButton("Command3", "Ana Menü", {7380, 2295, 1095, 975}).onClick = [this] { returnToMenu(); };
-    addButton("Command4", "Fren Seçimi", {7335, 3330, 1185, 975}).enabled = false;
+    Control& brakeSelection = addButton("Command4", "Fren Seçimi", {7335, 3330, 1185, 975});
+    brakeSelection.enabled = false;
+    brakeSelection.onClick = [this] { brakeSelectionClick(); };
 }
 
 void HoistForm::load() {
@@ -138,6 +141,23 @@ void HoistForm::calculateClick() {
     control("Text7").text = formatNumber(r.shownSpeed);
     control("Text11").text = formatNumber(r.loadTerm);
     control("Command4").enabled = r.drumTorque != 0 && r.power != 0;
+}
+
+void HoistForm::brakeSelectionClick() {
+    App& a = app();
+    if (requiredPower_ > kBrakeSelectionLimitKw) {
+        a.message("Fren seçimi 37kW'a kadar yapılabilmektedir.!", kApplicationTitle);
+        return;
+    }
+    // The lifting speed may have been changed since the calculation.
+    if (!ReadNumberField(*this, control("Text4"),
+                         {"Hız sayısal bir değer olmalı!", notPositive, "Hız pozitif bir değer olmalı!"}))
+        return;
+    auto& dialog = a.form<BrakeSelectionForm>("Form17");
+    a.show(dialog);
+    a.setEnabled(*this, false);
+    dialog.takeOver({control("Text5").text, control("Text4").text, control("Text11").text, control("Text10").text},
+                    requiredPower_);
 }
 
 }  // namespace zedezuva

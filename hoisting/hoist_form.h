@@ -18,6 +18,7 @@ public:
 private:
     void reevingClick();
     void calculateClick();
+    void brakeSelectionClick();
 
     double requiredPower_ = 0;
 };

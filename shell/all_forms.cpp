@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
@@ -13,6 +14,7 @@ void registerAllForms(App& app) {
     app.registerForm("Form2", [](App& a) { return std::make_unique<MainMenuForm>(a); });
     app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
+    app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
 }
 
 }  // namespace zedezuva

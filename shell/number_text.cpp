@@ -57,9 +57,8 @@ std::optional<NumberParts> splitNumber(std::string_view text) {
     ++i;
     const std::size_t fractionStart = i;
     while (i < text.size() && isDigit(text[i])) ++i;
-    if (i != text.size()) return std::nullopt;
-    parts.fraction = text.substr(fractionStart);
-    return parts;
+    parts.fraction = text.substr(fractionStart, i - fractionStart);
+    if (i == text.size()) return parts;
   }
 
   if (text[i] == 'e' || text[i] == 'E') {
@@ -178,7 +177,10 @@ std::optional<double> commaSplit(std::string_view text, int decimals) {
   if (ec != std::errc() || end != integerDigits.data() + integerDigits.size()) return std::nullopt;
 
   // The decimals, one digit at a time, added left to right; the rest is cut off.
+  // An exponent after the comma would be silently lost that way: such a text
+  // cannot be split.
   const std::string_view tail = trimmed.substr(comma + 1);
+  if (tail.find_first_of("eE") != std::string_view::npos) return std::nullopt;
   const std::size_t used = std::min(tail.size(), static_cast<std::size_t>(std::max(decimals, 0)));
   double divisor = 1.0;
   for (std::size_t i = 0; i < used; ++i) {

@@ -20,10 +20,12 @@ namespace zedezuva {
 // an optional sign '+' or '-', then a body of digits and grouping dots holding
 // at least one digit, then either
 //   - nothing,
-//   - a comma followed by zero or more digits ("12," and "12,5" are numbers), or
+//   - a comma followed by zero or more digits ("12," and "12,5" are numbers),
 //   - an exponent: 'e' or 'E', an optional sign and one or more digits
-//     ("1e3" and "-2E-4" are numbers; "1,5e3" is not: an exponent never goes
-//     with a comma).
+//     ("1e3" and "-2E-4" are numbers), or
+//   - both, as the program writes its extreme results ("1,5E+20").
+// A typed field never takes the exponent form with a comma: the comma split
+// cannot convert it, so reading the field refuses it as not numeric.
 // Anything else is not a number: an empty text, a lone sign, letters, two
 // commas, a text that begins with the comma (",5", "-,5"). A text whose value
 // does not fit in a double ("1E400", four hundred digits) is not a number

@@ -90,6 +90,7 @@ const std::vector<ParseCase>& parseCases() {
       {"1,5,", 2, NotNumeric, 0.0},
       {"1,5,3", 2, NotNumeric, 0.0},
       {"1,5e3", 2, NotNumeric, 0.0},
+      {"1,55E+20", 2, NotNumeric, 0.0},  // the exponent would be lost by the split
       {"1,5 5", 2, NotNumeric, 0.0},
       {"1e", 2, NotNumeric, 0.0},
       {"1e+", 2, NotNumeric, 0.0},
@@ -117,7 +118,11 @@ TEST(NumberTextTest, ParseNumberTextTable) {
       EXPECT_EQ(result.value, c.value);
       EXPECT_EQ(std::signbit(result.value), std::signbit(c.value));
     }
-    EXPECT_EQ(isNumericText(c.text), c.error != NotNumeric);
+    // Only the exponent form with a comma passes the numeric test and is
+    // then refused by the split.
+    const bool commaExponent = c.text.find(',') != std::string::npos &&
+                               c.text.find_first_of("eE") != std::string::npos;
+    EXPECT_EQ(isNumericText(c.text), c.error != NotNumeric || commaExponent);
   }
 }
 
@@ -222,15 +227,15 @@ TEST(NumberTextTest, LocaleTextToDouble) {
   EXPECT_FALSE(localeTextToDouble("").has_value());
   EXPECT_FALSE(localeTextToDouble("abc").has_value());
   EXPECT_FALSE(localeTextToDouble(",5").has_value());
-  EXPECT_FALSE(localeTextToDouble("1,5e3").has_value());
+  EXPECT_EQ(localeTextToDouble("1,5e3"), std::optional<double>(1500.0));
+  EXPECT_EQ(localeTextToDouble("4,56E-05"), std::optional<double>(4.56e-05));
   EXPECT_FALSE(localeTextToDouble("1E400").has_value());
 }
 
 TEST(NumberTextTest, RoundTripOfWrittenResults) {
-  // Results of ordinary magnitude (exponent forms with a comma, such as
-  // "1,5E+20", do not pass the numeric test and are not read back).
+  // Every result the program writes reads back, the exponent forms too.
   const std::vector<double> values = {0.0,  12.0, 0.25, 1471.5, 31.830988618379067, 0.1 + 0.2,
-                                      -2.5, 7.36, 91.2, 1e-5,   1e15,               1e-4,
+                                      -2.5, 7.36, 91.2, 1e-5,   1e15,               1e-4, 1.5e20, 4.56e-5,
                                       0.0001234, 2.0 / 3.0, -1234.5678, 999999999999999.0};
   for (double v : values) {
     const std::string text = formatNumber(v);
