@@ -18,8 +18,7 @@
 
 namespace {
 
-bool parseSize(const char* text, int& value)
-{
+bool parseSize(const char* text, int& value) {
     char* end = nullptr;
     const long v = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || v < 1 || v > 8192) {
@@ -29,10 +28,9 @@ bool parseSize(const char* text, int& value)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 5) {
         std::fprintf(stderr, "usage: render_asset input.svg output.(jpg|png) width height\n");
         return 2;
@@ -69,8 +67,8 @@ int main(int argc, char* argv[])
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
 
-    const bool jpeg = output.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)
-        || output.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
+    const bool jpeg = output.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
+                      output.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
     const int quality = jpeg ? 92 : -1;
     if (!image.save(output, jpeg ? "JPG" : "PNG", quality)) {
         std::fprintf(stderr, "render_asset: cannot write %s\n", argv[2]);

@@ -63,7 +63,9 @@ void setListText(Control& list, std::string_view text) {
     list.listIndex = it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
 }
 
-std::string resultText(double value) { return formatNumber(roundHalfEven(value, 3)); }
+std::string resultText(double value) {
+    return formatNumber(roundHalfEven(value, 3));
+}
 
 }  // namespace
 
@@ -164,19 +166,19 @@ void BrakeSelectionForm::calculateClick() {
         return;
     }
 
-    const HoistBrakeSelection selection = calculateHoistBrakeSelection(
-        {requiredPower, *speed, loadTerm, *efficiency, *motorPower, *motorSpeed, *motorData(*motorSpeed, *motorPower),
-         *brake, !control("Option1").value});
+    const HoistBrakeSelection selection =
+        calculateHoistBrakeSelection({requiredPower, *speed, loadTerm, *efficiency, *motorPower, *motorSpeed,
+                                      *motorData(*motorSpeed, *motorPower), *brake, !control("Option1").value});
     switch (selection.outcome) {
-    case HoistBrakeOutcome::MotorTooWeak:
-        a.message("Lütfen gerekli olan motor gücünden daha büyük bir motor gücü seçiniz!", kVerdictTitle);
-        clearResults();
-        return;
-    case HoistBrakeOutcome::BrakeTooWeak:
-        a.message("Frenleme momenti yetersiz!", kVerdictTitle);
-        clearResults();
-        return;
-    case HoistBrakeOutcome::Ok: break;
+        case HoistBrakeOutcome::MotorTooWeak:
+            a.message("Lütfen gerekli olan motor gücünden daha büyük bir motor gücü seçiniz!", kVerdictTitle);
+            clearResults();
+            return;
+        case HoistBrakeOutcome::BrakeTooWeak:
+            a.message("Frenleme momenti yetersiz!", kVerdictTitle);
+            clearResults();
+            return;
+        case HoistBrakeOutcome::Ok: break;
     }
     for (const GridRow& row : kGrid) {
         control(row.upBox).text = resultText((*selection.motion).*row.up);

@@ -12,9 +12,8 @@ HoistResult computeHoist(const HoistInput& in) {
     // 60000 turns m/s into mm/min; 3,1416 is the value of pi the results are built on.
     r.outputSpeed = ((60000 * in.speed / 3.1416) / in.drumDiameter) * in.transmission * in.falls;
     r.shownSpeed = integerPart(r.outputSpeed + 0.01);
-    r.power = roundHalfEven((((r.drumTorque * r.outputSpeed / 9550) * in.safetyFactor) / in.efficiency) /
-                                in.transmission,
-                            2);
+    r.power =
+        roundHalfEven((((r.drumTorque * r.outputSpeed / 9550) * in.safetyFactor) / in.efficiency) / in.transmission, 2);
     r.loadTerm = 91.2 * in.mass * (in.speed * in.speed);
     return r;
 }

@@ -110,32 +110,29 @@ void HoistForm::calculateClick() {
         return;
     }
 
-    auto read = [this](const char* name, NumberFieldRule rule) {
-        return ReadNumberField(*this, control(name), rule);
-    };
-    const auto mass = read("Text1", {"Toplam ağırlık sayısal bir değer olmalı!", notPositive,
-                                     "Toplam ağırlık pozitif bir sayı olmalı!"});
+    auto read = [this](const char* name, NumberFieldRule rule) { return ReadNumberField(*this, control(name), rule); };
+    const auto mass = read(
+        "Text1", {"Toplam ağırlık sayısal bir değer olmalı!", notPositive, "Toplam ağırlık pozitif bir sayı olmalı!"});
     if (!mass) return;
-    const auto diameter = read("Text2", {"Tambur çapı sayısal bir değer olmalı!", notPositive,
-                                         "Tambur çapı pozitif bir değer olmalı!"});
+    const auto diameter =
+        read("Text2", {"Tambur çapı sayısal bir değer olmalı!", notPositive, "Tambur çapı pozitif bir değer olmalı!"});
     if (!diameter) return;
-    const auto speed = read("Text4", {"Hız sayısal bir değer olmalı!", notPositive,
-                                      "Hız pozitif bir değer olmalı!", 3});
+    const auto speed =
+        read("Text4", {"Hız sayısal bir değer olmalı!", notPositive, "Hız pozitif bir değer olmalı!", 3});
     if (!speed) return;
-    const auto transmission = read("Text6", {"Tahvil oranı sayısal bir değer olmalı!", notPositive,
-                                             "Tahvil oranı pozitif bir sayı olmalı!"});
+    const auto transmission =
+        read("Text6", {"Tahvil oranı sayısal bir değer olmalı!", notPositive, "Tahvil oranı pozitif bir sayı olmalı!"});
     if (!transmission) return;
     const auto safety = read("Text8", {"Emniyet katsayısı sayısal bir değer olmalı!", notPositive,
                                        "Emniyet katsayısı pozitif bir değer olmalı!"});
     if (!safety) return;
     // An efficiency of exactly 1 is accepted.
-    const auto efficiency = read("Text10", {"Efficiency must be a numerical value !",
-                                            [](double eta) { return eta <= 0 || eta > 1; },
-                                            "Toplam verim pozitif ve 1'den küçük bir değer olmalı!"});
+    const auto efficiency =
+        read("Text10", {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
+                        "Toplam verim pozitif ve 1'den küçük bir değer olmalı!"});
     if (!efficiency) return;
 
-    const HoistResult r =
-        computeHoist({reeving->falls, *mass, *diameter, *speed, *transmission, *safety, *efficiency});
+    const HoistResult r = computeHoist({reeving->falls, *mass, *diameter, *speed, *transmission, *safety, *efficiency});
     requiredPower_ = r.power;
     control("Text5").text = formatNumber(r.power);
     control("Text7").text = formatNumber(r.shownSpeed);

@@ -19,7 +19,9 @@ void App::registerForm(std::string name, FormFactory factory) {
     factories_[std::move(name)] = std::move(factory);
 }
 
-bool App::isRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool App::isRegistered(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 void App::start() {
     dispatch([this] { show(load("Form2")); });
@@ -43,9 +45,13 @@ Form* App::find(std::string_view name) const {
     return nullptr;
 }
 
-void App::show(Form& form) { form.visible_ = true; }
+void App::show(Form& form) {
+    form.visible_ = true;
+}
 
-void App::hide(Form& form) { form.visible_ = false; }
+void App::hide(Form& form) {
+    form.visible_ = false;
+}
 
 void App::unload(Form& form) {
     auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
@@ -65,7 +71,9 @@ void App::unloadAll() {
     while (!forms_.empty()) unload(*forms_.back());
 }
 
-void App::setEnabled(Form& form, bool enabled) { form.enabled_ = enabled; }
+void App::setEnabled(Form& form, bool enabled) {
+    form.enabled_ = enabled;
+}
 
 std::vector<Form*> App::loadedForms() const {
     std::vector<Form*> result;
@@ -73,7 +81,9 @@ std::vector<Form*> App::loadedForms() const {
     return result;
 }
 
-void App::message(const std::string& text, const std::string& title) { messageBox_.show(text, title); }
+void App::message(const std::string& text, const std::string& title) {
+    messageBox_.show(text, title);
+}
 
 void App::setFocus(Form& form, const Control& control) {
     focus_ = FocusRequest{form.instanceId(), control.name};

@@ -15,7 +15,9 @@ CalculationForm::CalculationForm(App& app, std::string name, std::string caption
     : Form(app, std::move(name), std::move(caption), size, FormRole::Calculation),
       ownedDialogs_(std::move(ownedDialogs)) {}
 
-void CalculationForm::closeBox() { app().unloadAll(); }
+void CalculationForm::closeBox() {
+    app().unloadAll();
+}
 
 void CalculationForm::captureWorkingFolder() {
     std::error_code ec;
@@ -44,10 +46,10 @@ void CalculationForm::selectFromCatalogue() {
     SystemProcessStarter starter;
     const LaunchResult result = launchCatalogue(uygpath_, starter, app().catalogueFolder());
     switch (result.outcome) {
-    case LaunchOutcome::Started: return;
-    case LaunchOutcome::StartFailed: app().message(startFailedMessage(result), kWarningTitle); return;
-    // The locator leaves this form enabled.
-    case LaunchOutcome::ShowLocator: app().show(app().load("Form10")); return;
+        case LaunchOutcome::Started: return;
+        case LaunchOutcome::StartFailed: app().message(startFailedMessage(result), kWarningTitle); return;
+        // The locator leaves this form enabled.
+        case LaunchOutcome::ShowLocator: app().show(app().load("Form10")); return;
     }
 }
 

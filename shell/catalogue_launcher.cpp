@@ -14,78 +14,78 @@ namespace {
 
 // Returns to the working folder when the launch ends, however it ends.
 class WorkingFolderReturn {
- public:
-  explicit WorkingFolderReturn(fs::path folder) : folder_(std::move(folder)) {}
-  ~WorkingFolderReturn() {
-    std::error_code ignored;
-    fs::current_path(folder_, ignored);
-  }
-  WorkingFolderReturn(const WorkingFolderReturn&) = delete;
-  WorkingFolderReturn& operator=(const WorkingFolderReturn&) = delete;
+public:
+    explicit WorkingFolderReturn(fs::path folder) : folder_(std::move(folder)) {}
+    ~WorkingFolderReturn() {
+        std::error_code ignored;
+        fs::current_path(folder_, ignored);
+    }
+    WorkingFolderReturn(const WorkingFolderReturn&) = delete;
+    WorkingFolderReturn& operator=(const WorkingFolderReturn&) = delete;
 
- private:
-  fs::path folder_;
+private:
+    fs::path folder_;
 };
 
 // The folder of a stored program path: the path less its last 9 characters,
 // which must be the separator and "Tovu.exe". A relative path is taken from
 // the working folder.
 std::optional<fs::path> storedProgramFolder(const fs::path& workingFolder, const std::string& stored) {
-  const std::size_t tailLength = kCatalogueProgramName.size() + 1;
-  if (stored.size() < tailLength) return std::nullopt;
-  const std::string_view tail = std::string_view(stored).substr(stored.size() - tailLength);
-  if (tail.front() != kStoredPathSeparator || tail.substr(1) != kCatalogueProgramName) return std::nullopt;
-  std::string folder = stored.substr(0, stored.size() - tailLength);
-  if (folder.empty()) folder = kStoredPathSeparator;  // the program lies in the root folder
-  return workingFolder / fs::path(folder);
+    const std::size_t tailLength = kCatalogueProgramName.size() + 1;
+    if (stored.size() < tailLength) return std::nullopt;
+    const std::string_view tail = std::string_view(stored).substr(stored.size() - tailLength);
+    if (tail.front() != kStoredPathSeparator || tail.substr(1) != kCatalogueProgramName) return std::nullopt;
+    std::string folder = stored.substr(0, stored.size() - tailLength);
+    if (folder.empty()) folder = kStoredPathSeparator;  // the program lies in the root folder
+    return workingFolder / fs::path(folder);
 }
 
 // Asks the folder's listing for a file named exactly "Tovu.exe"; on a file
 // system that ignores letter case, "TOVU.EXE" is listed as such and refused.
 bool listsCatalogueProgram(const fs::path& folder) {
-  const fs::path name(kCatalogueProgramName);
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path().filename() == name) {
-      std::error_code typeError;
-      return entry->is_regular_file(typeError);
+    const fs::path name(kCatalogueProgramName);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename() == name) {
+            std::error_code typeError;
+            return entry->is_regular_file(typeError);
+        }
     }
-  }
-  return false;
+    return false;
 }
 
 LaunchResult startIn(const fs::path& folder, ProcessStarter& starter) {
-  const fs::path program = folder / kCatalogueProgramName;
-  std::error_code error;
-  fs::current_path(folder, error);
-  if (!error) error = starter.start(program, folder);
-  if (error) return {LaunchOutcome::StartFailed, program, error.message()};
-  return {LaunchOutcome::Started, program, {}};
+    const fs::path program = folder / kCatalogueProgramName;
+    std::error_code error;
+    fs::current_path(folder, error);
+    if (!error) error = starter.start(program, folder);
+    if (error) return {LaunchOutcome::StartFailed, program, error.message()};
+    return {LaunchOutcome::Started, program, {}};
 }
 
 }  // namespace
 
 std::string startFailedMessage(const LaunchResult& result) {
-  return "Tovu.exe başlatılamadı: " + result.program.string();
+    return "Tovu.exe başlatılamadı: " + result.program.string();
 }
 
 LaunchResult launchCatalogue(const fs::path& workingFolder, ProcessStarter& starter, const fs::path& defaultFolder) {
-  const WorkingFolderReturn returnAfterwards(workingFolder);
+    const WorkingFolderReturn returnAfterwards(workingFolder);
 
-  // A missing, empty or unreadable dorpath.txt, or one too short to hold
-  // the program name, counts as a location without the program.
-  if (const auto stored = readStoredProgramPath(workingFolder)) {
-    if (const auto folder = storedProgramFolder(workingFolder, *stored); folder && listsCatalogueProgram(*folder))
-      return startIn(*folder, starter);
-  }
-  if (listsCatalogueProgram(defaultFolder)) return startIn(defaultFolder, starter);
-  return {LaunchOutcome::ShowLocator, {}, {}};
+    // A missing, empty or unreadable dorpath.txt, or one too short to hold
+    // the program name, counts as a location without the program.
+    if (const auto stored = readStoredProgramPath(workingFolder)) {
+        if (const auto folder = storedProgramFolder(workingFolder, *stored); folder && listsCatalogueProgram(*folder))
+            return startIn(*folder, starter);
+    }
+    if (listsCatalogueProgram(defaultFolder)) return startIn(defaultFolder, starter);
+    return {LaunchOutcome::ShowLocator, {}, {}};
 }
 
 LocatorChoice saveLocatorChoice(const fs::path& workingFolder, const fs::path& folder, std::string_view fileName) {
-  if (!isCatalogueProgramName(fileName)) return LocatorChoice::Ignored;
-  if (writeStoredProgramPath(workingFolder, folder / fileName)) return LocatorChoice::SaveFailed;
-  return LocatorChoice::Saved;
+    if (!isCatalogueProgramName(fileName)) return LocatorChoice::Ignored;
+    if (writeStoredProgramPath(workingFolder, folder / fileName)) return LocatorChoice::SaveFailed;
+    return LocatorChoice::Saved;
 }
 
 }  // namespace zedezuva

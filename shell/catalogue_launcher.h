@@ -24,15 +24,15 @@ inline constexpr const char* kDefaultCatalogueFolder = "/opt/DORVAK_Tovu";
 #endif
 
 enum class LaunchOutcome {
-  Started,      // the catalogue program runs
-  StartFailed,  // it was found but could not be started: show startFailedMessage()
-  ShowLocator,  // found nowhere: show Form10, the calling form stays enabled
+    Started,      // the catalogue program runs
+    StartFailed,  // it was found but could not be started: show startFailedMessage()
+    ShowLocator,  // found nowhere: show Form10, the calling form stays enabled
 };
 
 struct LaunchResult {
-  LaunchOutcome outcome;
-  std::filesystem::path program;  // started or tried; empty for ShowLocator
-  std::string reason;             // the system's reason, for StartFailed
+    LaunchOutcome outcome;
+    std::filesystem::path program;  // started or tried; empty for ShowLocator
+    std::string reason;             // the system's reason, for StartFailed
 };
 
 // The warning box text after StartFailed: "Tovu.exe başlatılamadı: " and
@@ -49,16 +49,16 @@ LaunchResult launchCatalogue(const std::filesystem::path& workingFolder, Process
                              const std::filesystem::path& defaultFolder = kDefaultCatalogueFolder);
 
 enum class LocatorChoice {
-  Ignored,     // not "Tovu.exe": nothing happens
-  Saved,       // dorpath.txt rewritten: show kRestartMessage and end the program
-  SaveFailed,  // dorpath.txt could not be written and is unchanged
+    Ignored,     // not "Tovu.exe": nothing happens
+    Saved,       // dorpath.txt rewritten: show kRestartMessage and end the program
+    SaveFailed,  // dorpath.txt could not be written and is unchanged
 };
 
 inline constexpr std::string_view kRestartMessage =
     "Seçiminizin aktif hale gelebilmesi için programın yeniden açılması gerekiyor.";
 
 // A file clicked in the locator's file list, shown from `folder`.
-LocatorChoice saveLocatorChoice(const std::filesystem::path& workingFolder,
-                                const std::filesystem::path& folder, std::string_view fileName);
+LocatorChoice saveLocatorChoice(const std::filesystem::path& workingFolder, const std::filesystem::path& folder,
+                                std::string_view fileName);
 
 }  // namespace zedezuva

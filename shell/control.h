@@ -53,20 +53,20 @@ struct Control {
     TwipsRect rect;
     ControlStyle style = ControlStyle::Normal;
 
-    std::string caption;              // label, button, option and check box text
-    std::string text;                 // text box and combo box text
-    std::vector<std::string> items;   // combo box and list box entries
-    int listIndex = -1;               // selected entry of a list, -1 for none
-    bool value = false;               // option button selected, check box ticked
+    std::string caption;             // label, button, option and check box text
+    std::string text;                // text box and combo box text
+    std::vector<std::string> items;  // combo box and list box entries
+    int listIndex = -1;              // selected entry of a list, -1 for none
+    bool value = false;              // option button selected, check box ticked
     bool enabled = true;
     bool visible = true;
-    bool locked = false;              // text box the user cannot edit
+    bool locked = false;  // text box the user cannot edit
     Background background = Background::Window;
-    std::string fontName;             // charset font name set by combo handlers
-    std::string picture;              // full path of the picture shown; empty for none
-    std::string buddy;                // name of the label that describes this control
-    std::string accessibleName;       // name for assistive technology when not the buddy's caption
-    int optionGroup = 0;              // option buttons of one group exclude each other
+    std::string fontName;        // charset font name set by combo handlers
+    std::string picture;         // full path of the picture shown; empty for none
+    std::string buddy;           // name of the label that describes this control
+    std::string accessibleName;  // name for assistive technology when not the buddy's caption
+    int optionGroup = 0;         // option buttons of one group exclude each other
 
     // Event handlers of this control, each run by the form's event dispatch.
     std::function<void()> onClick;

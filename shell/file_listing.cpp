@@ -1,8 +1,8 @@
 #include "shell/file_listing.h"
 
 #include <algorithm>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "shell/catalogue_launcher.h"
@@ -16,115 +16,118 @@ namespace {
 // File systems that hold no user files: kernel interfaces, memory-only
 // mounts and read-only package images.
 constexpr std::string_view kPseudoFileSystems[] = {
-    "autofs",   "binfmt_misc", "bpf",        "cgroup",  "cgroup2",    "configfs",   "debugfs",
-    "devpts",   "devtmpfs",    "efivarfs",   "fusectl", "fuse.portal", "hugetlbfs", "mqueue",
-    "nsfs",     "proc",        "pstore",     "ramfs",   "rootfs",     "rpc_pipefs", "securityfs",
-    "selinuxfs", "squashfs",   "sysfs",      "tmpfs",   "tracefs",
+    "autofs",   "binfmt_misc", "bpf",         "cgroup",    "cgroup2",  "configfs", "debugfs", "devpts",  "devtmpfs",
+    "efivarfs", "fusectl",     "fuse.portal", "hugetlbfs", "mqueue",   "nsfs",     "proc",    "pstore",  "ramfs",
+    "rootfs",   "rpc_pipefs",  "securityfs",  "selinuxfs", "squashfs", "sysfs",    "tmpfs",   "tracefs",
 };
 
 bool isPseudoFileSystem(std::string_view type) {
-  return std::find(std::begin(kPseudoFileSystems), std::end(kPseudoFileSystems), type) !=
-         std::end(kPseudoFileSystems);
+    return std::find(std::begin(kPseudoFileSystems), std::end(kPseudoFileSystems), type) !=
+           std::end(kPseudoFileSystems);
 }
 
 // The mount table writes blanks, tabs, line feeds and backslashes of a mount
 // point as three octal digits after a backslash.
 std::string decodeMountPoint(std::string_view field) {
-  std::string decoded;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const auto isOctal = [&](std::size_t at) { return at < field.size() && field[at] >= '0' && field[at] <= '7'; };
-    const bool octal = field[i] == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3);
-    if (octal) {
-      decoded += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
-      i += 3;
-    } else {
-      decoded += field[i];
+    std::string decoded;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto isOctal = [&](std::size_t at) { return at < field.size() && field[at] >= '0' && field[at] <= '7'; };
+        const bool octal = field[i] == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3);
+        if (octal) {
+            decoded += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            decoded += field[i];
+        }
     }
-  }
-  return decoded;
+    return decoded;
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Name order of the lists: ASCII letters compared without case, bytes
 // breaking ties.
 bool nameBefore(const std::string& a, const std::string& b) {
-  const auto folded = [](char x, char y) {
-    return static_cast<unsigned char>(asciiLower(x)) < static_cast<unsigned char>(asciiLower(y));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
-  return a < b;
+    const auto folded = [](char x, char y) {
+        return static_cast<unsigned char>(asciiLower(x)) < static_cast<unsigned char>(asciiLower(y));
+    };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+    return a < b;
 }
 
 template <typename Accept>
 std::vector<std::string> listNames(const fs::path& folder, Accept accept) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::string name = entry->path().filename().string();
-    if (accept(*entry, name)) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end(), nameBefore);
-  return names;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (accept(*entry, name)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), nameBefore);
+    return names;
 }
 
 }  // namespace
 
 std::vector<fs::path> listDrives(const fs::path& mountTable) {
-  std::vector<std::string> mountPoints;
-  std::ifstream in(mountTable);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string device, mountPoint, type;
-    if (!(fields >> device >> mountPoint >> type) || isPseudoFileSystem(type)) continue;
-    mountPoints.push_back(decodeMountPoint(mountPoint));
-  }
-  std::sort(mountPoints.begin(), mountPoints.end());
-  mountPoints.erase(std::unique(mountPoints.begin(), mountPoints.end()), mountPoints.end());
-  std::erase(mountPoints, std::string("/"));
+    std::vector<std::string> mountPoints;
+    std::ifstream in(mountTable);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string device, mountPoint, type;
+        if (!(fields >> device >> mountPoint >> type) || isPseudoFileSystem(type)) continue;
+        mountPoints.push_back(decodeMountPoint(mountPoint));
+    }
+    std::sort(mountPoints.begin(), mountPoints.end());
+    mountPoints.erase(std::unique(mountPoints.begin(), mountPoints.end()), mountPoints.end());
+    std::erase(mountPoints, std::string("/"));
 
-  std::vector<fs::path> drives{fs::path("/")};
-  drives.insert(drives.end(), mountPoints.begin(), mountPoints.end());
-  return drives;
+    std::vector<fs::path> drives{fs::path("/")};
+    drives.insert(drives.end(), mountPoints.begin(), mountPoints.end());
+    return drives;
 }
 
 std::vector<std::string> listSubfolders(const fs::path& folder) {
-  return listNames(folder, [](const fs::directory_entry& entry, const std::string&) {
-    std::error_code error;
-    return entry.is_directory(error);
-  });
+    return listNames(folder, [](const fs::directory_entry& entry, const std::string&) {
+        std::error_code error;
+        return entry.is_directory(error);
+    });
 }
 
 std::vector<std::string> listMatchingFiles(const fs::path& folder, std::string_view pattern) {
-  return listNames(folder, [pattern](const fs::directory_entry& entry, const std::string& name) {
-    std::error_code error;
-    return entry.is_regular_file(error) && matchesFilePattern(name, pattern);
-  });
+    return listNames(folder, [pattern](const fs::directory_entry& entry, const std::string& name) {
+        std::error_code error;
+        return entry.is_regular_file(error) && matchesFilePattern(name, pattern);
+    });
 }
 
 bool matchesFilePattern(std::string_view name, std::string_view pattern) {
-  std::size_t n = 0, p = 0;
-  std::size_t starAt = std::string_view::npos, resumeAt = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      starAt = p++;
-      resumeAt = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (starAt != std::string_view::npos) {
-      p = starAt + 1;  // let the last '*' take one more character
-      n = ++resumeAt;
-    } else {
-      return false;
+    std::size_t n = 0, p = 0;
+    std::size_t starAt = std::string_view::npos, resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;  // let the last '*' take one more character
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
     }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
 }
 
-bool isCatalogueProgramName(std::string_view fileName) { return fileName == kCatalogueProgramName; }
+bool isCatalogueProgramName(std::string_view fileName) {
+    return fileName == kCatalogueProgramName;
+}
 
 }  // namespace zedezuva

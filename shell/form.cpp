@@ -40,8 +40,7 @@ Control& Form::addLabel(std::string name, std::string caption, TwipsRect rect, C
     return add(std::move(c));
 }
 
-Control& Form::addTextBox(std::string name, TwipsRect rect, std::string buddy, std::string text,
-                          ControlStyle style) {
+Control& Form::addTextBox(std::string name, TwipsRect rect, std::string buddy, std::string text, ControlStyle style) {
     Control c;
     c.name = std::move(name);
     c.kind = ControlKind::TextBox;
@@ -89,8 +88,7 @@ Control& Form::addList(std::string name, ControlKind kind, TwipsRect rect, std::
     return add(std::move(c));
 }
 
-Control& Form::addOptionButton(std::string name, std::string caption, TwipsRect rect, int group,
-                               bool selected) {
+Control& Form::addOptionButton(std::string name, std::string caption, TwipsRect rect, int group, bool selected) {
     Control c;
     c.name = std::move(name);
     c.kind = ControlKind::OptionButton;

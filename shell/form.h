@@ -55,8 +55,7 @@ public:
 
 protected:
     Control& add(Control control);
-    Control& addLabel(std::string name, std::string caption, TwipsRect rect,
-                      ControlStyle style = ControlStyle::Normal);
+    Control& addLabel(std::string name, std::string caption, TwipsRect rect, ControlStyle style = ControlStyle::Normal);
     // A text box described by the label `buddy`; a Result text box is locked.
     Control& addTextBox(std::string name, TwipsRect rect, std::string buddy, std::string text = {},
                         ControlStyle style = ControlStyle::Normal);

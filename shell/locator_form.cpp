@@ -20,8 +20,8 @@ fs::path driveOf(const fs::path& folder, const std::vector<fs::path>& drives) {
     for (const fs::path& drive : drives) {
         const std::string d = drive.string();
         const std::string f = folder.string();
-        const bool contains = f.compare(0, d.size(), d) == 0 &&
-                              (f.size() == d.size() || d.back() == '/' || f[d.size()] == '/');
+        const bool contains =
+            f.compare(0, d.size(), d) == 0 && (f.size() == d.size() || d.back() == '/' || f[d.size()] == '/');
         if (contains && d.size() > best.string().size()) best = drive;
     }
     return best;
@@ -29,8 +29,7 @@ fs::path driveOf(const fs::path& folder, const std::vector<fs::path>& drives) {
 
 }  // namespace
 
-LocatorForm::LocatorForm(App& app)
-    : Form(app, "Form10", "Tovu.exe bulunamadı", {0, 0, 5250, 4425}, FormRole::Locator) {
+LocatorForm::LocatorForm(App& app) : Form(app, "Form10", "Tovu.exe bulunamadı", {0, 0, 5250, 4425}, FormRole::Locator) {
     setSizeIsInner();
     addLabel("Label1", "DORVAK Tovu  programı bulunamadı.", {360, 240, 4695, 255});
     addLabel("Label2", "Lütfen Tovu.exe dosyasının yerini gösteriniz.", {360, 600, 4695, 255});
@@ -98,16 +97,16 @@ void LocatorForm::fileClick() {
     if (files.listIndex < 0) return;
     const std::string& name = files.items[static_cast<std::size_t>(files.listIndex)];
     switch (saveLocatorChoice(uygpath_, folder_, name)) {
-    case LocatorChoice::Ignored: return;
-    case LocatorChoice::Saved:
-        app().message(std::string(kRestartMessage), kApplicationTitle);
-        app().unloadAll();
-        return;
-    case LocatorChoice::SaveFailed:
-        // The choice could not be stored: say so and let the user try again.
-        app().message("dorpath.txt dosyası yazılamadı: " + (fs::path(uygpath_) / "dorpath.txt").string(),
-                      kWarningTitle);
-        return;
+        case LocatorChoice::Ignored: return;
+        case LocatorChoice::Saved:
+            app().message(std::string(kRestartMessage), kApplicationTitle);
+            app().unloadAll();
+            return;
+        case LocatorChoice::SaveFailed:
+            // The choice could not be stored: say so and let the user try again.
+            app().message("dorpath.txt dosyası yazılamadı: " + (fs::path(uygpath_) / "dorpath.txt").string(),
+                          kWarningTitle);
+            return;
     }
 }
 

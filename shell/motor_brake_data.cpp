@@ -7,15 +7,30 @@ namespace zedezuva {
 namespace {
 
 constexpr std::array<MotorPower, 18> kPowers{{
-    {"0,18", 0.18}, {"0,25", 0.25}, {"0,37", 0.37}, {"0,55", 0.55},
-    {"0,75", 0.75}, {"1,1", 1.1},   {"1,5", 1.5},   {"2,2", 2.2},
-    {"3", 3},       {"4", 4},       {"5,5", 5.5},   {"7,5", 7.5},
-    {"11", 11},     {"15", 15},     {"18,5", 18.5}, {"22", 22},
-    {"30", 30},     {"37", 37},
+    {"0,18", 0.18},
+    {"0,25", 0.25},
+    {"0,37", 0.37},
+    {"0,55", 0.55},
+    {"0,75", 0.75},
+    {"1,1", 1.1},
+    {"1,5", 1.5},
+    {"2,2", 2.2},
+    {"3", 3},
+    {"4", 4},
+    {"5,5", 5.5},
+    {"7,5", 7.5},
+    {"11", 11},
+    {"15", 15},
+    {"18,5", 18.5},
+    {"22", 22},
+    {"30", 30},
+    {"37", 37},
 }};
 
 constexpr std::array<MotorSpeed, 3> kSpeeds{{
-    {"900", 900}, {"1400", 1400}, {"2800", 2800},
+    {"900", 900},
+    {"1400", 1400},
+    {"2800", 2800},
 }};
 
 // One row per entry of kPowers, one column per entry of kSpeeds.
@@ -57,11 +72,10 @@ constexpr std::array<BrakeData, 11> kBrakes{{
 }};
 
 template <typename Entry, std::size_t N>
-constexpr std::array<std::string_view, N> textsOf(
-    const std::array<Entry, N>& entries) {
-  std::array<std::string_view, N> texts{};
-  for (std::size_t i = 0; i < N; ++i) texts[i] = entries[i].text;
-  return texts;
+constexpr std::array<std::string_view, N> textsOf(const std::array<Entry, N>& entries) {
+    std::array<std::string_view, N> texts{};
+    for (std::size_t i = 0; i < N; ++i) texts[i] = entries[i].text;
+    return texts;
 }
 
 constexpr auto kPowerTexts = textsOf(kPowers);
@@ -70,80 +84,90 @@ constexpr auto kBrakeTexts = textsOf(kBrakes);
 
 // Position of the entry with exactly this text.
 template <typename Entry, std::size_t N>
-std::optional<std::size_t> indexOfText(const std::array<Entry, N>& entries,
-                                       std::string_view text) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (entries[i].text == text) return i;
-  }
-  return std::nullopt;
+std::optional<std::size_t> indexOfText(const std::array<Entry, N>& entries, std::string_view text) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (entries[i].text == text) return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> powerIndexOfValue(double kw) {
-  for (std::size_t i = 0; i < kPowers.size(); ++i) {
-    if (kPowers[i].kw == kw) return i;
-  }
-  return std::nullopt;
+    for (std::size_t i = 0; i < kPowers.size(); ++i) {
+        if (kPowers[i].kw == kw) return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> speedIndexOfValue(double rpm) {
-  for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
-    if (kSpeeds[i].rpm == rpm) return i;
-  }
-  return std::nullopt;
+    for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
+        if (kSpeeds[i].rpm == rpm) return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::span<const MotorPower> motorPowers() { return kPowers; }
-std::span<const MotorSpeed> motorSpeeds() { return kSpeeds; }
-std::span<const BrakeData> brakes() { return kBrakes; }
+std::span<const MotorPower> motorPowers() {
+    return kPowers;
+}
+std::span<const MotorSpeed> motorSpeeds() {
+    return kSpeeds;
+}
+std::span<const BrakeData> brakes() {
+    return kBrakes;
+}
 
-std::span<const std::string_view> motorPowerTexts() { return kPowerTexts; }
-std::span<const std::string_view> motorSpeedTexts() { return kSpeedTexts; }
-std::span<const std::string_view> brakeTexts() { return kBrakeTexts; }
+std::span<const std::string_view> motorPowerTexts() {
+    return kPowerTexts;
+}
+std::span<const std::string_view> motorSpeedTexts() {
+    return kSpeedTexts;
+}
+std::span<const std::string_view> brakeTexts() {
+    return kBrakeTexts;
+}
 
 std::optional<double> motorPowerKw(std::string_view text) {
-  if (auto i = indexOfText(kPowers, text)) return kPowers[*i].kw;
-  return std::nullopt;
+    if (auto i = indexOfText(kPowers, text)) return kPowers[*i].kw;
+    return std::nullopt;
 }
 
 std::optional<double> motorSpeedRpm(std::string_view text) {
-  if (auto i = indexOfText(kSpeeds, text)) return kSpeeds[*i].rpm;
-  return std::nullopt;
+    if (auto i = indexOfText(kSpeeds, text)) return kSpeeds[*i].rpm;
+    return std::nullopt;
 }
 
 std::optional<BrakeData> brakeData(std::string_view text) {
-  if (auto i = indexOfText(kBrakes, text)) return kBrakes[*i];
-  return std::nullopt;
+    if (auto i = indexOfText(kBrakes, text)) return kBrakes[*i];
+    return std::nullopt;
 }
 
 std::optional<MotorData> motorData(double speedRpm, double powerKw) {
-  auto speed = speedIndexOfValue(speedRpm);
-  auto power = powerIndexOfValue(powerKw);
-  if (!speed || !power) return std::nullopt;
-  return kMotorTable[*power][*speed];
+    auto speed = speedIndexOfValue(speedRpm);
+    auto power = powerIndexOfValue(powerKw);
+    if (!speed || !power) return std::nullopt;
+    return kMotorTable[*power][*speed];
 }
 
-std::optional<MotorData> motorData(std::string_view speedText,
-                                   std::string_view powerText) {
-  auto speed = indexOfText(kSpeeds, speedText);
-  auto power = indexOfText(kPowers, powerText);
-  if (!speed || !power) return std::nullopt;
-  return kMotorTable[*power][*speed];
+std::optional<MotorData> motorData(std::string_view speedText, std::string_view powerText) {
+    auto speed = indexOfText(kSpeeds, speedText);
+    auto power = indexOfText(kPowers, powerText);
+    if (!speed || !power) return std::nullopt;
+    return kMotorTable[*power][*speed];
 }
 
 std::string_view automaticMotorPowerText(double requiredKw) {
-  for (const MotorPower& power : kPowers) {
-    if (requiredKw <= power.kw) return power.text;
-  }
-  return kNoEntryText;
+    for (const MotorPower& power : kPowers) {
+        if (requiredKw <= power.kw) return power.text;
+    }
+    return kNoEntryText;
 }
 
 std::string_view proposedBrakeText(double torqueNm) {
-  for (const BrakeData& brake : kBrakes) {
-    if (torqueNm <= brake.torque) return brake.text;
-  }
-  return kBrakes.back().text;
+    for (const BrakeData& brake : kBrakes) {
+        if (torqueNm <= brake.torque) return brake.text;
+    }
+    return kBrakes.back().text;
 }
 
 }  // namespace zedezuva

@@ -17,30 +17,30 @@ namespace zedezuva {
 
 // One entry of the standard motor power list.
 struct MotorPower {
-  std::string_view text;  // "0,18" ... "37"
-  double kw;
+    std::string_view text;  // "0,18" ... "37"
+    double kw;
 };
 
 // One entry of the motor speed list.
 struct MotorSpeed {
-  std::string_view text;  // "900", "1400", "2800"
-  double rpm;
+    std::string_view text;  // "900", "1400", "2800"
+    double rpm;
 };
 
 // A standard motor at one speed and power.
 struct MotorData {
-  double startTorqueRatio;  // a: starting torque / rated torque
-  double rotorInertia;      // J_m in kg·m²
+    double startTorqueRatio;  // a: starting torque / rated torque
+    double rotorInertia;      // J_m in kg·m²
 };
 
 // One standard brake.
 struct BrakeData {
-  std::string_view text;   // "4,5" ... "400"
-  double torque;           // M_b in Nm
-  double inertia;          // J_b in kg·m²
-  double reactionNormal;   // t_n in s, brake coil switched normally
-  double reactionInstant;  // t_i in s, brake coil switched for instant braking
-  double releaseTime;      // t_r in s
+    std::string_view text;   // "4,5" ... "400"
+    double torque;           // M_b in Nm
+    double inertia;          // J_b in kg·m²
+    double reactionNormal;   // t_n in s, brake coil switched normally
+    double reactionInstant;  // t_i in s, brake coil switched for instant braking
+    double releaseTime;      // t_r in s
 };
 
 // Shown in a motor power, motor speed or brake combo box when no entry
@@ -69,8 +69,7 @@ std::optional<BrakeData> brakeData(std::string_view text);
 // exactly (as given by the lookups above); any other pair has no data.
 std::optional<MotorData> motorData(double speedRpm, double powerKw);
 // The same, keyed by the combo box texts.
-std::optional<MotorData> motorData(std::string_view speedText,
-                                   std::string_view powerText);
+std::optional<MotorData> motorData(std::string_view speedText, std::string_view powerText);
 
 // Automatic power choice: the text of the first listed power not below the
 // required power P in kW. P <= 0,18 (zero and negative included) gives "0,18";

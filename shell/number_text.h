@@ -58,8 +58,8 @@ std::optional<double> commaSplit(std::string_view text, int decimals);
 enum class NumberTextError { None, NotNumeric, Dot };
 
 struct NumberText {
-  NumberTextError error;
-  double value;  // meaningful only when error == NumberTextError::None
+    NumberTextError error;
+    double value;  // meaningful only when error == NumberTextError::None
 };
 
 // Steps 1-4 of reading a typed field, without the messages and the focus:

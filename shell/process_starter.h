@@ -8,14 +8,14 @@
 namespace zedezuva {
 
 class ProcessStarter {
- public:
-  virtual ~ProcessStarter() = default;
+public:
+    virtual ~ProcessStarter() = default;
 
-  // Starts `program` with no arguments in `workingFolder` and does not wait
-  // for it. Returns an empty error code once the program runs, otherwise
-  // the reason it could not be started.
-  [[nodiscard]] virtual std::error_code start(const std::filesystem::path& program,
-                                              const std::filesystem::path& workingFolder) = 0;
+    // Starts `program` with no arguments in `workingFolder` and does not wait
+    // for it. Returns an empty error code once the program runs, otherwise
+    // the reason it could not be started.
+    [[nodiscard]] virtual std::error_code start(const std::filesystem::path& program,
+                                                const std::filesystem::path& workingFolder) = 0;
 };
 
 // The operating system's own process start. On POSIX the program path is
@@ -23,9 +23,9 @@ class ProcessStarter {
 // the one path), it runs in its own session and is never a zombie of ours.
 // On Windows it gets a normal window.
 class SystemProcessStarter final : public ProcessStarter {
- public:
-  [[nodiscard]] std::error_code start(const std::filesystem::path& program,
-                                      const std::filesystem::path& workingFolder) override;
+public:
+    [[nodiscard]] std::error_code start(const std::filesystem::path& program,
+                                        const std::filesystem::path& workingFolder) override;
 };
 
 }  // namespace zedezuva

@@ -5,7 +5,9 @@
 
 namespace zedezuva {
 
-bool notPositive(double value) { return value <= 0; }
+bool notPositive(double value) {
+    return value <= 0;
+}
 
 std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule) {
     App& app = form.app();

@@ -23,7 +23,9 @@ namespace {
 constexpr int kFormPointSize = 8;
 constexpr int kTitlePointSize = 12;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QStringList toList(const std::vector<std::string>& items) {
     QStringList list;
@@ -45,9 +47,9 @@ QStringList listOf(const QListWidget* box) {
 
 QColor backgroundColour(Background background, const QPalette& palette) {
     switch (background) {
-    case Background::ButtonFace: return palette.color(QPalette::Button);
-    case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
-    case Background::Window: break;
+        case Background::ButtonFace: return palette.color(QPalette::Button);
+        case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
+        case Background::Window: break;
     }
     return palette.color(QPalette::Base);
 }
@@ -69,8 +71,13 @@ void showPicture(QLabel* label, const std::string& path) {
 
 FormWindow::FormWindow(App& app, Form& form, std::function<void(std::function<void()>)> deliver,
                        QWidget* transientParent)
-    : QWidget(nullptr), app_(app), form_(&form), deliver_(std::move(deliver)),
-      instanceId_(form.instanceId()), formName_(form.name()), isDialog_(transientParent != nullptr) {
+    : QWidget(nullptr),
+      app_(app),
+      form_(&form),
+      deliver_(std::move(deliver)),
+      instanceId_(form.instanceId()),
+      formName_(form.name()),
+      isDialog_(transientParent != nullptr) {
     setObjectName(qs(form.name()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     Qt::WindowFlags flags = (transientParent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
@@ -121,66 +128,65 @@ void FormWindow::build() {
     // Labels announce the field they describe.
     for (const auto& control : form_->controls()) {
         if (control->buddy.empty()) continue;
-        if (auto* label = qobject_cast<QLabel*>(widgetFor(control->buddy)))
-            label->setBuddy(widgetFor(control->name));
+        if (auto* label = qobject_cast<QLabel*>(widgetFor(control->buddy))) label->setBuddy(widgetFor(control->name));
     }
 }
 
 QWidget* FormWindow::createWidget(const Control& control) {
     switch (control.kind) {
-    case ControlKind::Label: {
-        auto* label = new QLabel(qs(control.caption), this);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (control.style == ControlStyle::Title) {
-            label->setWordWrap(false);
-            QFont font = label->font();
-            font.setPointSize(kTitlePointSize);
-            font.setBold(true);
-            label->setFont(font);
+        case ControlKind::Label: {
+            auto* label = new QLabel(qs(control.caption), this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (control.style == ControlStyle::Title) {
+                label->setWordWrap(false);
+                QFont font = label->font();
+                font.setPointSize(kTitlePointSize);
+                font.setBold(true);
+                label->setFont(font);
+            }
+            return label;
         }
-        return label;
-    }
-    case ControlKind::TextBox: {
-        auto* edit = new QLineEdit(this);
-        if (control.style == ControlStyle::Result) {
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Text, Qt::red);
-            edit->setPalette(palette);
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(this);
+            if (control.style == ControlStyle::Result) {
+                QPalette palette = edit->palette();
+                palette.setColor(QPalette::Text, Qt::red);
+                edit->setPalette(palette);
+            }
+            return edit;
         }
-        return edit;
-    }
-    case ControlKind::ComboBox: {
-        auto* box = new QComboBox(this);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        return box;
-    }
-    case ControlKind::DriveList: return new QComboBox(this);
-    case ControlKind::Button: {
-        auto* button = new QPushButton(qs(control.caption), this);
-        button->setAutoDefault(false);
-        return button;
-    }
-    case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(qs(control.caption), this);
-        option->setAutoExclusive(false);
-        return option;
-    }
-    case ControlKind::CheckBox: return new QCheckBox(qs(control.caption), this);
-    case ControlKind::PictureBox: {
-        auto* picture = new QLabel(this);
-        picture->setFrameShape(QFrame::Box);
-        picture->setAlignment(Qt::AlignCenter);
-        return picture;
-    }
-    case ControlKind::Line: {
-        auto* line = new QFrame(this);
-        line->setFrameShape(QFrame::HLine);
-        return line;
-    }
-    case ControlKind::FolderList:
-    case ControlKind::FileList: return new QListWidget(this);
+        case ControlKind::ComboBox: {
+            auto* box = new QComboBox(this);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            return box;
+        }
+        case ControlKind::DriveList: return new QComboBox(this);
+        case ControlKind::Button: {
+            auto* button = new QPushButton(qs(control.caption), this);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(qs(control.caption), this);
+            option->setAutoExclusive(false);
+            return option;
+        }
+        case ControlKind::CheckBox: return new QCheckBox(qs(control.caption), this);
+        case ControlKind::PictureBox: {
+            auto* picture = new QLabel(this);
+            picture->setFrameShape(QFrame::Box);
+            picture->setAlignment(Qt::AlignCenter);
+            return picture;
+        }
+        case ControlKind::Line: {
+            auto* line = new QFrame(this);
+            line->setFrameShape(QFrame::HLine);
+            return line;
+        }
+        case ControlKind::FolderList:
+        case ControlKind::FileList: return new QListWidget(this);
     }
     return new QWidget(this);
 }

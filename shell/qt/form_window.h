@@ -21,8 +21,7 @@ class FormWindow : public QWidget {
 public:
     // `deliver` runs one user action on the program and brings every window
     // up to date afterwards.
-    FormWindow(App& app, Form& form, std::function<void(std::function<void()>)> deliver,
-               QWidget* transientParent);
+    FormWindow(App& app, Form& form, std::function<void(std::function<void()>)> deliver, QWidget* transientParent);
 
     std::uint64_t instanceId() const { return instanceId_; }
     const std::string& formName() const { return formName_; }

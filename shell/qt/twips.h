@@ -13,7 +13,9 @@ namespace zedezuva {
 inline constexpr int kFrameWidthPixels = 8;
 inline constexpr int kFrameHeightPixels = 30;
 
-inline int toPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline int toPixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 inline QRect toPixels(const TwipsRect& r) {
     return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
@@ -23,6 +25,8 @@ inline QSize clientSizeOfWindow(int widthTwips, int heightTwips) {
     return {toPixels(widthTwips) - kFrameWidthPixels, toPixels(heightTwips) - kFrameHeightPixels};
 }
 
-inline QSize innerSize(int widthTwips, int heightTwips) { return {toPixels(widthTwips), toPixels(heightTwips)}; }
+inline QSize innerSize(int widthTwips, int heightTwips) {
+    return {toPixels(widthTwips), toPixels(heightTwips)};
+}
 
 }  // namespace zedezuva

@@ -57,8 +57,8 @@ void WindowHost::sync() {
                 if (w->isVisible() && !w->isDialog()) parent = w;
             }
         }
-        auto* window = new FormWindow(app_, *form, [this](std::function<void()> action) { deliver(action); },
-                                      parent);
+        auto* window = new FormWindow(
+            app_, *form, [this](std::function<void()> action) { deliver(action); }, parent);
         windows_.push_back(window);
     }
     for (Form* form : forms) {

@@ -21,9 +21,7 @@ namespace zedezuva::testing {
 // not announce with expect() is an error.
 class ExpectedMessageBox : public MessageBox {
 public:
-    void show(const std::string& text, const std::string& title) override {
-        shown.push_back(title + ": " + text);
-    }
+    void show(const std::string& text, const std::string& title) override { shown.push_back(title + ": " + text); }
     // The boxes shown so far, as "title: text"; a test takes what it expects.
     std::vector<std::string> take() { return std::exchange(shown, {}); }
     std::vector<std::string> shown;

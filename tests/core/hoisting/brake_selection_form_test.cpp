@@ -13,7 +13,9 @@
 
 namespace zedezuva {
 namespace testing {
-void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) { *out << shown.title << ": " << shown.text; }
+void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
+    *out << shown.title << ": " << shown.text;
+}
 }  // namespace testing
 
 namespace {
@@ -111,11 +113,9 @@ TEST_F(BrakeDialogFixture, ProposalsFollowTheRequiredPowerOnEveryOpening) {
         const char* brake;
     };
     const Case cases[] = {
-        {"24", "0,18", "0,18", "4,5"},
-        {"1000", "7,36", "7,5", "150"},  // M' = 100,41 Nm
-        {"1020", "7,5", "7,5", "150"},   // a power on a list value proposes that value
-        {"1021", "7,51", "11", "150"},
-        {"5029", "37", "37", "400"},     // M' = 504,6 Nm: above every brake
+        {"24", "0,18", "0,18", "4,5"}, {"1000", "7,36", "7,5", "150"},  // M' = 100,41 Nm
+        {"1020", "7,5", "7,5", "150"},                                  // a power on a list value proposes that value
+        {"1021", "7,51", "11", "150"}, {"5029", "37", "37", "400"},     // M' = 504,6 Nm: above every brake
     };
     for (const Case& c : cases) {
         calculateHoist(c.mass);
@@ -172,9 +172,13 @@ TEST_F(BrakeDialogFixture, CalculatesEightResultsForTheChosenSpeedAndSwitching) 
         {1, "Option2", {"0,153", "0,106", "23,164", "12,623", "0,112", "0,178", "36,641", "124,278"}, {}},
         // At 900 rpm M_L = 78,1 Nm, at 2800 rpm 25,1 Nm: 150 Nm is below
         // twice the one and above four times the other.
-        {0, "Option1", {"0,179", "0,116", "29,658", "15,464", "0,209", "0,428", "51,564", "344,31"},
+        {0,
+         "Option1",
+         {"0,179", "0,116", "29,658", "15,464", "0,209", "0,428", "51,564", "344,31"},
          {{"Daha yüksek fren momenti seçmeniz önerilir!", "Fren seçimi"}}},
-        {2, "Option2", {"0,301", "0,149", "60,255", "24,583", "0,118", "0,15", "44,405", "98,949"},
+        {2,
+         "Option2",
+         {"0,301", "0,149", "60,255", "24,583", "0,118", "0,15", "44,405", "98,949"},
          {{"Daha ufak fren momenti seçmeniz önerilir!", "Fren seçimi"}}},
     };
     calculateHoist();
@@ -210,9 +214,13 @@ TEST_F(BrakeDialogFixture, VerdictsOnMotorAndBrake) {
         // 16 Nm cannot hold M_L · η² = 32,1 Nm when lowering.
         {11, 3, {{"Frenleme momenti yetersiz!", "Fren seçimi"}}, empty},
         // M_L = 50,2 Nm: 80 Nm is below twice, 400 Nm above four times of it.
-        {11, 6, {{"Daha yüksek fren momenti seçmeniz önerilir!", "Fren seçimi"}},
+        {11,
+         6,
+         {{"Daha yüksek fren momenti seçmeniz önerilir!", "Fren seçimi"}},
          {"0,14", "0,095", "22,561", "12,294", "0,19", "0,457", "40,124", "385,246"}},
-        {11, 10, {{"Daha ufak fren momenti seçmeniz önerilir!", "Fren seçimi"}},
+        {11,
+         10,
+         {{"Daha ufak fren momenti seçmeniz önerilir!", "Fren seçimi"}},
          {"0,211", "0,135", "37,723", "20,557", "0,309", "0,365", "73,003", "341,597"}},
     };
     calculateHoist();

@@ -148,7 +148,8 @@ TEST_F(HoistFixture, TypedReevingThatIsNoItemIsRefusedAndReset) {
     type("Combo1", "tek donam");
     calculate();
     ASSERT_EQ(p.box.shown.size(), 1u);
-    EXPECT_EQ(p.box.shown[0], (testing::RecordingMessageBox::Shown{"Lütfen geçerli bir donam sayısı seçiniz.", "Uyarı"}));
+    EXPECT_EQ(p.box.shown[0],
+              (testing::RecordingMessageBox::Shown{"Lütfen geçerli bir donam sayısı seçiniz.", "Uyarı"}));
     EXPECT_EQ(text("Combo1"), "Tek Donam");
     EXPECT_EQ(text("Text5"), "");
     EXPECT_FALSE(p.app.focusRequest().has_value() && p.focused() != "Form1.Combo1");

@@ -129,8 +129,7 @@ TEST_F(CatalogueFixture, ChoosingTovuExeStoresItAndEndsTheProgram) {
     p.app.chooseItem(form, "File1", 2);
     EXPECT_EQ(readAll(work / "dorpath.txt"), "\"" + (folder / "Tovu.exe").string() + "\"\r\n");
     ASSERT_EQ(p.box.shown.size(), 1u);
-    EXPECT_EQ(p.box.shown[0].text,
-              "Seçiminizin aktif hale gelebilmesi için programın yeniden açılması gerekiyor.");
+    EXPECT_EQ(p.box.shown[0].text, "Seçiminizin aktif hale gelebilmesi için programın yeniden açılması gerekiyor.");
     EXPECT_EQ(p.box.shown[0].title, kApplicationTitle);
     EXPECT_FALSE(p.app.running());
 }

@@ -15,97 +15,97 @@ namespace {
 namespace fs = std::filesystem;
 
 class DorpathFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zedezuva-dorpath-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("zedezuva-dorpath-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path file() const { return folder_ / "dorpath.txt"; }
+    fs::path file() const { return folder_ / "dorpath.txt"; }
 
-  std::string fileBytes() const {
-    std::ifstream in(file(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+    std::string fileBytes() const {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
-  void putFile(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+    void putFile(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
 
-  std::vector<std::string> folderNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
-    return names;
-  }
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        return names;
+    }
 
-  fs::path folder_;
+    fs::path folder_;
 };
 
 struct ParseCase {
-  const char* content;
-  std::optional<std::string> expected;
+    const char* content;
+    std::optional<std::string> expected;
 };
 
 TEST(DorpathParse, TakesTheFirstFieldOfTheFirstLine) {
-  const ParseCase cases[] = {
-      {"\"/opt/a b/Tovu.exe\"\r\n", "/opt/a b/Tovu.exe"},
-      {"\"/opt/a,b/Tovu.exe\"\r\n", "/opt/a,b/Tovu.exe"},   // a comma inside the quotes is kept
-      {"\"/opt/x/Tovu.exe\",\"other\"\r\n", "/opt/x/Tovu.exe"},
-      {"/opt/x/Tovu.exe,second field\r\n", "/opt/x/Tovu.exe"},  // no quotes: up to the comma
-      {"/opt/x/Tovu.exe\r\n", "/opt/x/Tovu.exe"},               // no quotes: the CR is not part of it
-      {"/opt/x/Tovu.exe", "/opt/x/Tovu.exe"},
-      {"  \"/opt/x/Tovu.exe\"\r\n", "/opt/x/Tovu.exe"},
-      {"\"/opt/open/Tovu.exe", "/opt/open/Tovu.exe"},  // closing quotation mark missing
-      {"\"/first/Tovu.exe\"\r\n\"/second/Tovu.exe\"\r\n", "/first/Tovu.exe"},
-      {"", std::nullopt},
-      {"\r\n\"/second/Tovu.exe\"\r\n", std::nullopt},  // further lines are never read
-      {"\"\"\r\n", std::nullopt},
-      {",/opt/x/Tovu.exe\r\n", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(parseStoredProgramPath(c.content), c.expected) << c.content;
+    const ParseCase cases[] = {
+        {"\"/opt/a b/Tovu.exe\"\r\n", "/opt/a b/Tovu.exe"},
+        {"\"/opt/a,b/Tovu.exe\"\r\n", "/opt/a,b/Tovu.exe"},  // a comma inside the quotes is kept
+        {"\"/opt/x/Tovu.exe\",\"other\"\r\n", "/opt/x/Tovu.exe"},
+        {"/opt/x/Tovu.exe,second field\r\n", "/opt/x/Tovu.exe"},  // no quotes: up to the comma
+        {"/opt/x/Tovu.exe\r\n", "/opt/x/Tovu.exe"},               // no quotes: the CR is not part of it
+        {"/opt/x/Tovu.exe", "/opt/x/Tovu.exe"},
+        {"  \"/opt/x/Tovu.exe\"\r\n", "/opt/x/Tovu.exe"},
+        {"\"/opt/open/Tovu.exe", "/opt/open/Tovu.exe"},  // closing quotation mark missing
+        {"\"/first/Tovu.exe\"\r\n\"/second/Tovu.exe\"\r\n", "/first/Tovu.exe"},
+        {"", std::nullopt},
+        {"\r\n\"/second/Tovu.exe\"\r\n", std::nullopt},  // further lines are never read
+        {"\"\"\r\n", std::nullopt},
+        {",/opt/x/Tovu.exe\r\n", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseStoredProgramPath(c.content), c.expected) << c.content;
 }
 
 TEST_F(DorpathFileTest, WritesOneQuotedLineAndReadsItBack) {
-  const fs::path program = "/home/ayşe/Program Dosyaları/DORVAK Tövü ş/Tovu.exe";
-  ASSERT_FALSE(writeStoredProgramPath(folder_, program));
-  EXPECT_EQ(fileBytes(), "\"" + program.string() + "\"\r\n");
-  EXPECT_EQ(readStoredProgramPath(folder_), program.string());
-  EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});  // no temporary file remains
+    const fs::path program = "/home/ayşe/Program Dosyaları/DORVAK Tövü ş/Tovu.exe";
+    ASSERT_FALSE(writeStoredProgramPath(folder_, program));
+    EXPECT_EQ(fileBytes(), "\"" + program.string() + "\"\r\n");
+    EXPECT_EQ(readStoredProgramPath(folder_), program.string());
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});  // no temporary file remains
 }
 
 TEST_F(DorpathFileTest, ReplacesTheWholeFile) {
-  putFile("\"/a/much/longer/previous/location/Tovu.exe\"\r\nsecond line\r\n");
-  ASSERT_FALSE(writeStoredProgramPath(folder_, "/b/Tovu.exe"));
-  EXPECT_EQ(fileBytes(), "\"/b/Tovu.exe\"\r\n");
-  EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});
+    putFile("\"/a/much/longer/previous/location/Tovu.exe\"\r\nsecond line\r\n");
+    ASSERT_FALSE(writeStoredProgramPath(folder_, "/b/Tovu.exe"));
+    EXPECT_EQ(fileBytes(), "\"/b/Tovu.exe\"\r\n");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});
 }
 
 TEST_F(DorpathFileTest, RefusesPathsThatCannotBeReadBack) {
-  putFile("\"/old/Tovu.exe\"\r\n");
-  for (const char* program : {"/a\"b/Tovu.exe", "/a\nb/Tovu.exe", "/a\rb/Tovu.exe", ""}) {
-    EXPECT_EQ(writeStoredProgramPath(folder_, program), std::errc::invalid_argument);
-    EXPECT_EQ(fileBytes(), "\"/old/Tovu.exe\"\r\n");
-  }
+    putFile("\"/old/Tovu.exe\"\r\n");
+    for (const char* program : {"/a\"b/Tovu.exe", "/a\nb/Tovu.exe", "/a\rb/Tovu.exe", ""}) {
+        EXPECT_EQ(writeStoredProgramPath(folder_, program), std::errc::invalid_argument);
+        EXPECT_EQ(fileBytes(), "\"/old/Tovu.exe\"\r\n");
+    }
 }
 
 TEST_F(DorpathFileTest, FailedWriteLeavesNothingBehind) {
-  EXPECT_TRUE(writeStoredProgramPath(folder_ / "missing", "/p/Tovu.exe"));
-  EXPECT_FALSE(fs::exists(folder_ / "missing"));
+    EXPECT_TRUE(writeStoredProgramPath(folder_ / "missing", "/p/Tovu.exe"));
+    EXPECT_FALSE(fs::exists(folder_ / "missing"));
 
-  // A folder in the place of dorpath.txt cannot be replaced by a file.
-  fs::create_directories(file() / "content");
-  EXPECT_TRUE(writeStoredProgramPath(folder_, "/p/Tovu.exe"));
-  EXPECT_TRUE(fs::is_directory(file() / "content"));
-  EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});
+    // A folder in the place of dorpath.txt cannot be replaced by a file.
+    fs::create_directories(file() / "content");
+    EXPECT_TRUE(writeStoredProgramPath(folder_, "/p/Tovu.exe"));
+    EXPECT_TRUE(fs::is_directory(file() / "content"));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});
 }
 
 TEST_F(DorpathFileTest, MissingEmptyOrUnreadableFileGivesNoPath) {
-  EXPECT_EQ(readStoredProgramPath(folder_), std::nullopt);
-  putFile("");
-  EXPECT_EQ(readStoredProgramPath(folder_), std::nullopt);
-  fs::remove(file());
-  fs::create_directory(file());  // cannot be read as a file, even by root
-  EXPECT_EQ(readStoredProgramPath(folder_), std::nullopt);
+    EXPECT_EQ(readStoredProgramPath(folder_), std::nullopt);
+    putFile("");
+    EXPECT_EQ(readStoredProgramPath(folder_), std::nullopt);
+    fs::remove(file());
+    fs::create_directory(file());  // cannot be read as a file, even by root
+    EXPECT_EQ(readStoredProgramPath(folder_), std::nullopt);
 }
 
 }  // namespace

@@ -21,11 +21,10 @@ TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
     Program p;
     Form& menu = *p.app.find("Form2");
     const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "Konveyörler"},       {"Command2", "Kaldırma Sistemleri"},
-        {"Command3", "Yürütme Sistemleri"}, {"Command4", "Sıvı Karıştırıcılar"},
-        {"Command10", "Dikey Elevatörler"}, {"Command5", "Döner Silindirler"},
-        {"Command6", "Soğuk Tel Çekme"},    {"Command7", "Soğuk Haddeleme"},
-        {"Command8", "Helezon Götürücüler"}, {"Command9", "Döner Tablalar"},
+        {"Command1", "Konveyörler"},         {"Command2", "Kaldırma Sistemleri"}, {"Command3", "Yürütme Sistemleri"},
+        {"Command4", "Sıvı Karıştırıcılar"}, {"Command10", "Dikey Elevatörler"},  {"Command5", "Döner Silindirler"},
+        {"Command6", "Soğuk Tel Çekme"},     {"Command7", "Soğuk Haddeleme"},     {"Command8", "Helezon Götürücüler"},
+        {"Command9", "Döner Tablalar"},
     };
     for (const auto& [button, label] : buttons) {
         const Control& c = menu.control(button);

@@ -47,10 +47,10 @@ private slots:
 
         click(w, "Form17", "Command1");
         const std::pair<const char*, const char*> grid[] = {
-            {"Text3", "Kalkış zamanı [s] Yukarı"},     {"Text4", "Kalkış zamanı [s] Aşağı"},
-            {"Text10", "Kalkış yolu [mm] Yukarı"},     {"Text9", "Kalkış yolu [mm] Aşağı"},
-            {"Text1", "Frenleme zamanı [s] Yukarı"},   {"Text2", "Frenleme zamanı [s] Aşağı"},
-            {"Text12", "Frenleme yolu [mm] Yukarı"},   {"Text11", "Frenleme yolu [mm] Aşağı"},
+            {"Text3", "Kalkış zamanı [s] Yukarı"},   {"Text4", "Kalkış zamanı [s] Aşağı"},
+            {"Text10", "Kalkış yolu [mm] Yukarı"},   {"Text9", "Kalkış yolu [mm] Aşağı"},
+            {"Text1", "Frenleme zamanı [s] Yukarı"}, {"Text2", "Frenleme zamanı [s] Aşağı"},
+            {"Text12", "Frenleme yolu [mm] Yukarı"}, {"Text11", "Frenleme yolu [mm] Aşağı"},
         };
         for (const auto& [box, name] : grid) {
             auto* edit = w.widget<QLineEdit>("Form17", box);

@@ -23,14 +23,10 @@ private slots:
         testing::Windows w;
         QTest::mouseClick(w.widget<QPushButton>("Form2", "Command2"), Qt::LeftButton);
         const std::pair<const char*, const char*> fields[] = {
-            {"Combo1", "Donam Sayısı"},
-            {"Text1", "Toplam Ağırlık m [kg]"},
-            {"Text4", "Kaldırma Hızı v [m/s]"},
-            {"Text6", "Tahrik sistemi ile kasnak arasındaki tahvil oranı"},
-            {"Text10", "Toplam Verim"},
-            {"Text5", "Gerekli Güç [kW]"},
-            {"Text7", "Gerekli Devir [d/d]"},
-            {"Text14", "Seçilen Motor Gücü [kW]"},
+            {"Combo1", "Donam Sayısı"},         {"Text1", "Toplam Ağırlık m [kg]"},
+            {"Text4", "Kaldırma Hızı v [m/s]"}, {"Text6", "Tahrik sistemi ile kasnak arasındaki tahvil oranı"},
+            {"Text10", "Toplam Verim"},         {"Text5", "Gerekli Güç [kW]"},
+            {"Text7", "Gerekli Devir [d/d]"},   {"Text14", "Seçilen Motor Gücü [kW]"},
             {"Text13", "Seçilen Fren [Nm]"},
         };
         for (const auto& [control, label] : fields) {

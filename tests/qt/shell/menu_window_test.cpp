@@ -31,8 +31,7 @@ private slots:
         testing::Windows w;
         auto* hoist = w.widget<QPushButton>("Form2", "Command2");
         QVERIFY(hoist);
-        QCOMPARE(QAccessible::queryAccessibleInterface(hoist)->text(QAccessible::Name),
-                 QString("Kaldırma Sistemleri"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(hoist)->text(QAccessible::Name), QString("Kaldırma Sistemleri"));
         QVERIFY(!hoist->icon().isNull());
         QVERIFY(hoist->isEnabled());
         QVERIFY(!w.widget<QPushButton>("Form2", "Command1")->isEnabled());
