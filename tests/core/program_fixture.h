@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "shell/all_forms.h"
 #include "shell/app.h"
+#include "temp_folder.h"
 
 namespace zedezuva::testing {
 
@@ -50,38 +49,6 @@ struct Program {
 
     RecordingMessageBox box;
     App app;
-};
-
-// Makes a folder the current one for the life of a test and restores the old one.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~CurrentFolder() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
-
-// A fresh, empty folder removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("zedezuva-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace zedezuva::testing

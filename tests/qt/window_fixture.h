@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -29,6 +30,13 @@ public:
 
 // Boxes that no test took; the test program fails when there are any.
 int& unexpectedMessageBoxes();
+
+// Replaces the text of a field by typing, as the user does.
+inline void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
 
 // The whole program with real windows, started at the main menu.
 class Windows {

@@ -1,13 +1,13 @@
 #include "shell/dorpath_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace zedezuva {
 namespace {
@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 class DorpathFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zedezuva-dorpath-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path file() const { return folder_ / "dorpath.txt"; }
 
     std::string fileBytes() const {
@@ -38,7 +31,8 @@ protected:
         return names;
     }
 
-    fs::path folder_;
+    testing::TempFolder temp_;
+    fs::path folder_ = temp_.path();
 };
 
 struct ParseCase {

@@ -1,12 +1,12 @@
 #include "shell/file_listing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "temp_folder.h"
 
 namespace zedezuva {
 namespace {
@@ -15,18 +15,12 @@ namespace fs = std::filesystem;
 
 class FileListingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zedezuva-listing-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void putFile(const fs::path& relative, const std::string& content = "") const {
         std::ofstream(folder_ / relative, std::ios::binary) << content;
     }
 
-    fs::path folder_;
+    testing::TempFolder temp_;
+    fs::path folder_ = temp_.path();
 };
 
 TEST(FilePattern, MatchesLikeTheFileList) {

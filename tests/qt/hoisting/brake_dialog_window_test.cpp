@@ -11,12 +11,6 @@ namespace zedezuva {
 class BrakeDialogWindowTest : public QObject {
     Q_OBJECT
 
-    static void typeInto(QLineEdit* edit, const QString& text) {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
     static void click(testing::Windows& w, const char* form, const char* button) {
         QTest::mouseClick(w.widget<QPushButton>(form, button), Qt::LeftButton);
     }
@@ -25,9 +19,9 @@ class BrakeDialogWindowTest : public QObject {
     // (7,36 kW) and clicks "Fren Seçimi".
     static void openBrakeDialog(testing::Windows& w) {
         click(w, "Form2", "Command2");
-        typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
-        typeInto(w.widget<QLineEdit>("Form1", "Text2"), "300");
-        typeInto(w.widget<QLineEdit>("Form1", "Text4"), "0,5");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text2"), "300");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text4"), "0,5");
         click(w, "Form1", "Command1");
         click(w, "Form1", "Command4");
     }

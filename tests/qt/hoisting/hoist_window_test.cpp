@@ -12,12 +12,6 @@ namespace zedezuva {
 class HoistWindowTest : public QObject {
     Q_OBJECT
 
-    static void typeInto(QLineEdit* edit, const QString& text) {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
 private slots:
     void fieldsAreAnnouncedByTheirLabels() {
         testing::Windows w;
@@ -52,10 +46,10 @@ private slots:
         emit combo->activated(1);
         QCOMPARE(w.widget<QLineEdit>("Form1", "Text10")->text(), QString("0,9"));
 
-        typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
-        typeInto(w.widget<QLineEdit>("Form1", "Text2"), "300");
-        typeInto(w.widget<QLineEdit>("Form1", "Text4"), "0,5");
-        typeInto(w.widget<QLineEdit>("Form1", "Text10"), "0,8");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text2"), "300");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text4"), "0,5");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text10"), "0,8");
         auto* brake = w.widget<QPushButton>("Form1", "Command4");
         QVERIFY(!brake->isEnabled());
         QTest::mouseClick(w.widget<QPushButton>("Form1", "Command1"), Qt::LeftButton);
@@ -72,8 +66,8 @@ private slots:
     void refusalWarnsAndPutsTheFocusBack() {
         testing::Windows w;
         QTest::mouseClick(w.widget<QPushButton>("Form2", "Command2"), Qt::LeftButton);
-        typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
-        typeInto(w.widget<QLineEdit>("Form1", "Text2"), "1.5");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
+        testing::typeInto(w.widget<QLineEdit>("Form1", "Text2"), "1.5");
         QTest::mouseClick(w.widget<QPushButton>("Form1", "Command1"), Qt::LeftButton);
         QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Lütfen . yerine , kullanın."});
         QCOMPARE(w.window("Form1")->focusWidget(), w.window("Form1")->widgetFor("Text2"));
