@@ -21,7 +21,7 @@ namespace zedezuva {
 namespace {
 
 constexpr int kFormPointSize = 8;
-constexpr int kTitlePointSize = 12;
+constexpr int kTitlePointSize = 11;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
