@@ -1,6 +1,5 @@
 #include "hoisting/brake_selection_form.h"
 
-#include <algorithm>
 #include <span>
 
 #include "hoisting/brake_selection_calc.h"
@@ -56,13 +55,6 @@ void fillList(Control& list, std::span<const std::string_view> texts) {
     for (std::string_view text : texts) list.items.emplace_back(text);
 }
 
-// Shows `text` in the list, selecting the entry it names (none when it names none).
-void setListText(Control& list, std::string_view text) {
-    list.text = std::string(text);
-    const auto it = std::find(list.items.begin(), list.items.end(), list.text);
-    list.listIndex = it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
-}
-
 std::string resultText(double value) {
     return formatNumber(roundHalfEven(value, 3));
 }
@@ -109,7 +101,7 @@ void BrakeSelectionForm::load() {
     fillList(control("Combo2"), brakeTexts());
     for (const char* name : {"Combo1", "Combo3", "Combo2"}) {
         Control& list = control(name);
-        setListText(list, list.text);
+        list.setListText(list.text);
     }
 }
 
@@ -119,8 +111,8 @@ void BrakeSelectionForm::takeOver(const BrakeSelectionHandOver& texts, double re
     control("Text7").text = texts.loadTerm;
     control("Text8").text = texts.efficiency;
     const HoistBrakeProposal proposal = proposeHoistMotorAndBrake(requiredKw);
-    setListText(control("Combo1"), proposal.motorPowerText);
-    setListText(control("Combo2"), proposal.brakeText);
+    control("Combo1").setListText(std::string(proposal.motorPowerText));
+    control("Combo2").setListText(std::string(proposal.brakeText));
 }
 
 void BrakeSelectionForm::calculateClick() {
@@ -208,7 +200,7 @@ std::optional<double> BrakeSelectionForm::readEfficiency() {
 
 void BrakeSelectionForm::refuseListText(std::string_view listName, const char* message, std::string_view defaultText) {
     app().message(message, kWarningTitle);
-    setListText(control(listName), defaultText);
+    control(listName).setListText(std::string(defaultText));
 }
 
 void BrakeSelectionForm::clearResults() {

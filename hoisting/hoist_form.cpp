@@ -105,8 +105,7 @@ void HoistForm::calculateClick() {
     const Reeving* reeving = findReeving(reevingBox.text);
     if (!reeving) {
         app().message("Lütfen geçerli bir donam sayısı seçiniz.");
-        reevingBox.text = "Tek Donam";
-        reevingBox.listIndex = 0;
+        reevingBox.setListText("Tek Donam");
         return;
     }
 

@@ -148,10 +148,10 @@ void App::typeText(Form& form, std::string_view name, std::string text) {
     dispatch([&] {
         Control& c = form.control(name);
         if (c.locked || !c.enabled || !form.enabled()) return;
-        c.text = std::move(text);
         if (c.kind == ControlKind::ComboBox) {
-            auto it = std::find(c.items.begin(), c.items.end(), c.text);
-            c.listIndex = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
+            c.setListText(std::move(text));
+        } else {
+            c.text = std::move(text);
         }
         if (c.onChange) c.onChange();
     });

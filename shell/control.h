@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,14 @@ struct Control {
     std::string buddy;           // name of the label that describes this control
     std::string accessibleName;  // name for assistive technology when not the buddy's caption
     int optionGroup = 0;         // option buttons of one group exclude each other
+
+    // Shows `newText` in a list, selecting the entry it names (none when it
+    // names no entry).
+    void setListText(std::string newText) {
+        text = std::move(newText);
+        const auto it = std::find(items.begin(), items.end(), text);
+        listIndex = it == items.end() ? -1 : static_cast<int>(it - items.begin());
+    }
 
     // Event handlers of this control, each run by the form's event dispatch.
     std::function<void()> onClick;
