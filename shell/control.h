@@ -42,7 +42,11 @@ enum class ControlStyle {
 enum class Background {
     Window,      // an input that the user may fill
     ButtonFace,  // an input greyed out by a choice
-    Grey,
+    Grey,        // red, green and blue 192
+    LightGrey,   // red, green and blue 224
+    Yellow,      // red 255, green 255, blue 192: a value of the user's own
+    Menu,        // the system's menu background colour
+    Neutral,     // a light neutral colour on which red result text reads well
 };
 
 // One control of a form: its design (kind, place, caption) and its live

@@ -99,4 +99,22 @@ Control& Form::addOptionButton(std::string name, std::string caption, TwipsRect 
     return add(std::move(c));
 }
 
+Control& Form::addCheckBox(std::string name, std::string caption, TwipsRect rect, bool checked) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::CheckBox;
+    c.caption = std::move(caption);
+    c.rect = rect;
+    c.value = checked;
+    return add(std::move(c));
+}
+
+Control& Form::addLine(std::string name, TwipsRect rect) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Line;
+    c.rect = rect;
+    return add(std::move(c));
+}
+
 }  // namespace zedezuva

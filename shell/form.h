@@ -65,6 +65,9 @@ protected:
     // A drive, folder or file list, announced by `accessibleName`.
     Control& addList(std::string name, ControlKind kind, TwipsRect rect, std::string accessibleName);
     Control& addOptionButton(std::string name, std::string caption, TwipsRect rect, int group, bool selected);
+    Control& addCheckBox(std::string name, std::string caption, TwipsRect rect, bool checked = false);
+    // A horizontal dividing line.
+    Control& addLine(std::string name, TwipsRect rect);
 
     void setBackgroundPicture(std::string path) { backgroundPicture_ = std::move(path); }
     void setSizeIsInner() { sizeIsInner_ = true; }

@@ -1,5 +1,6 @@
 #include "shell/qt/form_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,13 +46,30 @@ QStringList listOf(const QListWidget* box) {
     return list;
 }
 
-QColor backgroundColour(Background background, const QPalette& palette) {
+// The colour of a background, taken from the application's own palette so
+// that a colour once set on a widget never becomes its new "window" colour.
+QColor backgroundColour(Background background) {
+    const QPalette palette = QApplication::palette();
     switch (background) {
         case Background::ButtonFace: return palette.color(QPalette::Button);
         case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
+        case Background::LightGrey: return QColor(0xE0, 0xE0, 0xE0);
+        case Background::Yellow: return QColor(0xFF, 0xFF, 0xC0);
+        case Background::Menu: return palette.color(QPalette::Window);
+        case Background::Neutral: return QColor(0xF4, 0xF4, 0xF4);
         case Background::Window: break;
     }
     return palette.color(QPalette::Base);
+}
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, Background background) {
+    // Buttons keep the style's own face unless a form asks for another colour.
+    if (role == QPalette::Button && background == Background::Window) background = Background::ButtonFace;
+    const QColor colour = backgroundColour(background);
+    QPalette palette = widget->palette();
+    if (palette.color(role) == colour) return;
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 void showPicture(QLabel* label, const std::string& path) {
@@ -256,12 +274,7 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->text() != qs(control.text)) edit->setText(qs(control.text));
         edit->setReadOnly(control.locked);
-        QPalette palette = edit->palette();
-        const QColor base = backgroundColour(control.background, palette);
-        if (palette.color(QPalette::Base) != base) {
-            palette.setColor(QPalette::Base, base);
-            edit->setPalette(palette);
-        }
+        setBackground(edit, QPalette::Base, control.background);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const QSignalBlocker block(box);
         const QStringList items = toList(control.items);
@@ -271,6 +284,7 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         }
         if (box->currentIndex() != control.listIndex) box->setCurrentIndex(control.listIndex);
         if (box->isEditable() && box->currentText() != qs(control.text)) box->setEditText(qs(control.text));
+        setBackground(box, QPalette::Base, control.background);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QSignalBlocker block(list);
         const QStringList items = toList(control.items);
@@ -281,6 +295,7 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         if (list->currentRow() != control.listIndex) list->setCurrentRow(control.listIndex);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != qs(control.caption)) button->setText(qs(control.caption));
+        if (control.kind == ControlKind::Button) setBackground(button, QPalette::Button, control.background);
         if (button->isCheckable() && button->isChecked() != control.value) button->setChecked(control.value);
         if (!control.picture.empty() && button->property("picturePath").toString() != qs(control.picture)) {
             button->setProperty("picturePath", qs(control.picture));
