@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages the program and its tests need, when missing.
 set -eu
-packages="cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-dejavu-core"
+packages="cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-dejavu-core dpkg-dev file desktop-file-utils"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

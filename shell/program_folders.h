@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zedezuva {
+
+// The folder that holds the program's own copies of its pictures. A program
+// installed under a prefix keeps them in the data folder reached from its
+// executable's folder by `relativeDataFolder` ("../share/zedezuva"); a program
+// run from its build folder keeps them beside the executable.
+std::string pictureFolder(const std::string& executableFolder, std::string_view relativeDataFolder);
+
+}  // namespace zedezuva
