@@ -4,10 +4,10 @@
 
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
+#include "sheet_rolling/sheet_rolling_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
-#include "sheet_rolling/sheet_rolling_form.h"
 #include "wire_drawing/wire_drawing_form.h"
 
 namespace zedezuva {

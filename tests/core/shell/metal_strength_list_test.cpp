@@ -89,6 +89,13 @@ TEST_P(MetalListTest, OwnValueKeepsTheStrengthMakesItEditableAndFocusesIt) {
     calculate();
     EXPECT_TRUE(p.box.shown.empty());
     EXPECT_EQ(results(), GetParam().withOwnValue);
+    // A refused list text leaves the own value and its field as they are.
+    p.app.typeText(form, "Combo2", "Kendi");
+    calculate();
+    EXPECT_EQ(p.box.shown.size(), 1u);
+    EXPECT_EQ(list().text, "Çelik St37");
+    EXPECT_EQ(strength().text, "45");
+    EXPECT_TRUE(strength().enabled);
     choose(6);  // "Bakır"
     EXPECT_EQ(strength().text, "23");
     EXPECT_FALSE(strength().enabled);
