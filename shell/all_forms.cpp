@@ -4,9 +4,11 @@
 
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
+#include "sheet_rolling/sheet_rolling_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
+#include "wire_drawing/wire_drawing_form.h"
 
 namespace zedezuva {
 
@@ -15,6 +17,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
     app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
+    app.registerForm("Form7", [](App& a) { return std::make_unique<WireDrawingForm>(a); });
+    app.registerForm("Form8", [](App& a) { return std::make_unique<SheetRollingForm>(a); });
 }
 
 }  // namespace zedezuva

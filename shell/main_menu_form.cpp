@@ -95,7 +95,7 @@ const MenuEntry kEntries[] = {
      3840,
      "menu_hadde.png",
      "Form8",
-     nullptr},
+     "Combo2"},
     {"Command8",
      {5760, 4800, kButtonWidth, kButtonHeight},
      "Label10",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "program_fixture.h"
 
 namespace zedezuva {
@@ -26,10 +28,11 @@ TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
         {"Command6", "Soğuk Tel Çekme"},     {"Command7", "Soğuk Haddeleme"},     {"Command8", "Helezon Götürücüler"},
         {"Command9", "Döner Tablalar"},
     };
+    const std::set<std::string> built{"Command2", "Command6", "Command7"};
     for (const auto& [button, label] : buttons) {
         const Control& c = menu.control(button);
         EXPECT_EQ(c.accessibleName, label) << button;
-        EXPECT_EQ(c.enabled, std::string(button) == "Command2") << button;
+        EXPECT_EQ(c.enabled, built.contains(button)) << button;
     }
     // A disabled button does nothing.
     p.app.click(menu, "Command1");

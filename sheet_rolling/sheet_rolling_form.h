@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+// The cold sheet rolling form: roll force, power and roll speed of a
+// two-high stand.
+class SheetRollingForm : public CalculationForm {
+public:
+    explicit SheetRollingForm(App& app);
+
+    void load() override;
+
+private:
+    void calculateClick();
+};
+
+}  // namespace zedezuva

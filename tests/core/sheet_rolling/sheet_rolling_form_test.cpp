@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "program_fixture.h"
+
+namespace zedezuva {
+namespace {
+
+using testing::Program;
+using Fields = std::map<std::string, std::string>;
+using Results = std::vector<std::string>;
+
+// Thin strip under large rolls: σ 37, h0 2, h1 1,5, w 1000, v 1, D 300.
+const Fields kReference{{"Text2", "2"},    {"Text3", "1,5"}, {"Text1", "1000"}, {"Text4", "1"},
+                        {"Text10", "300"}, {"Text6", "1"},   {"Text8", "1,2"},  {"Text9", "0,9"}};
+const Results kReferenceResults{"180,72", "63,7"};
+
+struct SheetRollingFixture : ::testing::Test {
+    SheetRollingFixture() : form(p.open("Command7")) {}
+
+    void type(const std::string& field, const std::string& text) { p.app.typeText(form, field, text); }
+    void fill(const Fields& fields) {
+        for (const auto& [field, text] : fields) type(field, text);
+    }
+    void calculate() { p.app.click(form, "Command1"); }
+    std::string text(const char* field) const { return form.control(field).text; }
+    Results results() const { return {text("Text5"), text("Text7")}; }
+
+    Program p;
+    Form& form;
+};
+
+TEST_F(SheetRollingFixture, OpensWithItsDesign) {
+    EXPECT_EQ(form.name(), "Form8");
+    EXPECT_EQ(form.caption(), "DORVAK ZADEDEDE - Soğuk Sac Haddeleme");
+    EXPECT_EQ(form.widthTwips(), 10605);
+    EXPECT_EQ(form.heightTwips(), 6200);
+    EXPECT_EQ(form.control("Label1").caption, "Soğuk Sac Haddeleme");
+    EXPECT_EQ(p.focused(), "Form8.Combo2");
+    const std::pair<const char*, const char*> labels[] = {
+        {"Combo2", "Sac malzemesi"},
+        {"Text11", "Çekme mukavemeti [kg/mm^2]"},
+        {"Text12", "0,2% Akma Gerilmesi [kg/mm^2]"},
+        {"Text2", "Plaka girişkalınlığı h0 [mm]"},
+        {"Text3", "Plaka çıkış kalınlığı h1 [mm]"},
+        {"Text1", "Sac eni  w [mm]"},
+        {"Text4", "Çıkış çekme hızı v [m/s]"},
+        {"Text10", "Merdane çapları D [mm]"},
+        {"Text6", "Redüktör ile merdane arası tahvil oranı"},
+        {"Text8", "Emniyet katsayısı"},
+        {"Text9", "Toplam verim"},
+        {"Text5", "Gerekli güç [kW]"},
+        {"Text7", "Gerekli hız [d/d]"},
+    };
+    for (const auto& [field, label] : labels)
+        EXPECT_EQ(form.control(form.control(field).buddy).caption, label) << field;
+    EXPECT_EQ(text("Combo2"), "Çelik St37");
+    EXPECT_EQ(text("Text6"), "1");
+    EXPECT_EQ(text("Text8"), "1,2");
+    EXPECT_EQ(text("Text9"), "0,9");
+    EXPECT_EQ(text("Text11"), "37");
+    EXPECT_FALSE(form.control("Text11").enabled);
+    EXPECT_EQ(text("Text12"), "");
+    EXPECT_FALSE(form.control("Text12").enabled);
+    for (const char* result : {"Text5", "Text7"}) {
+        EXPECT_TRUE(form.control(result).locked) << result;
+        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
+    }
+}
+
+TEST_F(SheetRollingFixture, AcceptedEntriesGiveTheirResults) {
+    struct Case {
+        Fields changed;  // over the reference entries
+        Results results;
+    };
+    const Case cases[] = {
+        {{}, kReferenceResults},
+        // Thick plate: the linear shape factor.
+        {{{"Text2", "10"}, {"Text3", "9,5"}, {"Text1", "500"}, {"Text4", "0,5"}, {"Text10", "200"}}, {"24,45", "47,7"}},
+        // Mean thickness equal to the contact length: the linear branch, Qp = 1.
+        {{{"Text2", "2"}, {"Text3", "1"}, {"Text1", "100"}, {"Text4", "1"}, {"Text10", "4,5"}}, {"38,35", "4244,1"}},
+        // Two decimals on the speed too: the third is cut off.
+        {{{"Text4", "1,009"}}, kReferenceResults},
+        {{{"Text8", "0,5"}}, {"75,3", "63,7"}},
+        {{{"Text8", "5"}}, {"753,01", "63,7"}},
+        {{{"Text9", "1"}}, {"162,65", "63,7"}},
+        {{{"Text6", "2"}}, {"180,72", "127,3"}},
+    };
+    for (const Case& c : cases) {
+        fill(kReference);
+        fill(c.changed);
+        calculate();
+        EXPECT_TRUE(p.box.shown.empty()) << ::testing::PrintToString(c.changed);
+        EXPECT_EQ(results(), c.results) << ::testing::PrintToString(c.changed);
+        EXPECT_EQ(text("Text12"), "") << "never written";
+    }
+}
+
+TEST_F(SheetRollingFixture, EachRefusalWarnsFocusesItsFieldAndKeepsTheResults) {
+    struct Case {
+        Fields changed;
+        const char* focus;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{"Text11", ""}}, "Text11", "Çekme mukavemeti sayısal bir değer olmalı !"},
+        {{{"Text11", "-5"}}, "Text11", "Çekme mukavemeti pozitif bir değer olmalı !"},
+        {{{"Text2", "h"}}, "Text2", "Malzeme kalınlığı sayısal bir değer olmalı !"},
+        {{{"Text2", "2.5"}}, "Text2", "Lütfen . yerine , kullanın."},
+        {{{"Text2", "0"}}, "Text2", "Sac kalınlığı pozitif bir değer olmalı !"},
+        {{{"Text3", ""}}, "Text3", "Malzeme kalınlığı sayısal bir değer olmalı !"},
+        {{{"Text3", "0"}}, "Text3", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
+        {{{"Text3", "2"}}, "Text3", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
+        {{{"Text3", "2,01"}}, "Text3", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
+        {{{"Text1", "geniş"}}, "Text1", "Sac kalınlığı sayısal bir değer olmalı !"},
+        {{{"Text1", "0"}}, "Text1", "Sac eni pozitif bir sayı olmalı !"},
+        {{{"Text4", ""}}, "Text4", "Çekme hızı sayısal bir sayı olmalı !"},
+        {{{"Text4", "0,009"}}, "Text4", "Çekme hızı pozitif bir sayı olmalı !"},
+        {{{"Text10", "x"}}, "Text10", "Merdane çapı sayısal bir sayı olmalı !"},
+        {{{"Text10", "0"}}, "Text10", "Merdane çapı pozitif bir sayı olmalı !"},
+        {{{"Text6", ""}}, "Text6", "Tahvil oranı sayısal bir değer olmalı !"},
+        {{{"Text6", "0"}}, "Text6", "Tahvil oranı pozitif bir sayı olmalı !"},
+        {{{"Text8", ""}}, "Text8", "Emniyet katsayısı sayısal bir değer olmalı !"},
+        {{{"Text8", "-1,2"}}, "Text8", "Emniyet katsayısı pozitif bir değer olmalı !"},
+        {{{"Text9", "%90"}}, "Text9", "Efficiency must be a numerical value !"},
+        {{{"Text9", "0.9"}}, "Text9", "Lütfen . yerine , kullanın."},
+        {{{"Text9", "0"}}, "Text9", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        {{{"Text9", "1,01"}}, "Text9", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        // 2,7183^x overflows: refused as the roll diameter, never "Inf".
+        {{{"Text2", "0,02"}, {"Text3", "0,01"}, {"Text10", "1000000000"}},
+         "Text10",
+         "Merdane çapı pozitif bir sayı olmalı !"},
+        // So does a speed beyond every double.
+        {{{"Text4", "1e307"}}, "Text10", "Merdane çapı pozitif bir sayı olmalı !"},
+    };
+    p.app.chooseItem(form, "Combo2", 11);
+    fill(kReference);
+    calculate();
+    ASSERT_EQ(results(), kReferenceResults);
+    for (const Case& c : cases) {
+        fill(kReference);
+        type("Text11", "37");
+        fill(c.changed);
+        p.box.shown.clear();
+        calculate();
+        const std::string what = ::testing::PrintToString(c.changed);
+        ASSERT_EQ(p.box.shown.size(), 1u) << what;
+        EXPECT_EQ(p.box.shown[0], (testing::RecordingMessageBox::Shown{c.message, "Uyarı"})) << what;
+        EXPECT_EQ(p.focused(), std::string("Form8.") + c.focus) << what;
+        EXPECT_EQ(results(), kReferenceResults) << what;
+    }
+}
+
+TEST_F(SheetRollingFixture, EveryFieldWrongAtOnceIsReportedOneFieldPerClickInReadOrder) {
+    struct Step {
+        const char* field;
+        const char* mended;  // the list mends itself: it is reset to "Çelik St37"
+        const char* message;
+    };
+    const Step order[] = {
+        {"Combo2", nullptr, "Malzeme seçimi geçerli değil !"},
+        {"Text11", "37", "Çekme mukavemeti sayısal bir değer olmalı !"},
+        {"Text2", "2", "Malzeme kalınlığı sayısal bir değer olmalı !"},
+        {"Text3", "1,5", "Malzeme kalınlığı sayısal bir değer olmalı !"},
+        {"Text1", "1000", "Sac kalınlığı sayısal bir değer olmalı !"},
+        {"Text4", "1", "Çekme hızı sayısal bir sayı olmalı !"},
+        {"Text10", "300", "Merdane çapı sayısal bir sayı olmalı !"},
+        {"Text6", "1", "Tahvil oranı sayısal bir değer olmalı !"},
+        {"Text8", "1,2", "Emniyet katsayısı sayısal bir değer olmalı !"},
+        {"Text9", "0,9", "Efficiency must be a numerical value !"},
+    };
+    p.app.chooseItem(form, "Combo2", 11);
+    for (const Step& s : order) type(s.field, "?");
+    for (const Step& s : order) {
+        p.box.shown.clear();
+        calculate();
+        ASSERT_EQ(p.box.shown.size(), 1u) << s.field;
+        EXPECT_EQ(p.box.shown[0].text, s.message) << s.field;
+        EXPECT_EQ(text("Text5"), "");
+        if (s.mended) type(s.field, s.mended);
+    }
+    p.box.shown.clear();
+    calculate();
+    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(results(), kReferenceResults);
+}
+
+}  // namespace
+}  // namespace zedezuva

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "program_fixture.h"
+
+namespace zedezuva {
+namespace {
+
+using testing::Program;
+
+struct WireDrawingFixture : ::testing::Test {
+    WireDrawingFixture() : form(p.open("Command6")) {}
+
+    void type(const std::string& field, const std::string& text) { p.app.typeText(form, field, text); }
+    // The reference station: St37, d0 2, d1 1,6, v 10, α 6, D 500.
+    void fillReference() {
+        for (const auto& [field, text] : std::map<std::string, std::string>{{"Text2", "2"},
+                                                                            {"Text3", "1,6"},
+                                                                            {"Text4", "10"},
+                                                                            {"Text1", "6"},
+                                                                            {"Text10", "500"},
+                                                                            {"Text6", "1"},
+                                                                            {"Text8", "1,2"},
+                                                                            {"Text9", "0,9"}})
+            type(field, text);
+    }
+    void calculate() { p.app.click(form, "Command1"); }
+    std::string text(const char* field) const { return form.control(field).text; }
+    std::vector<std::string> results() const { return {text("Text12"), text("Text5"), text("Text7")}; }
+
+    Program p;
+    Form& form;
+};
+
+TEST_F(WireDrawingFixture, OpensWithItsDesign) {
+    EXPECT_EQ(form.name(), "Form7");
+    EXPECT_EQ(form.caption(), "DORVAK ZADEDEDE - Soğuk Tel Çekme");
+    EXPECT_EQ(form.widthTwips(), 10605);
+    EXPECT_EQ(form.heightTwips(), 6200);
+    EXPECT_EQ(form.control("Label1").caption, "Soğuk Tek Çekme");
+    EXPECT_EQ(p.focused(), "Form7.Combo2");
+    const std::pair<const char*, const char*> labels[] = {
+        {"Combo2", "Malzeme"},
+        {"Text11", "Çekme mukavemeti kg/mm^2"},
+        {"Text12", "0,2% Akma mukavemeti kg/mm^2"},
+        {"Text2", "Giriş tel çapı d [mm]"},
+        {"Text3", "Çıkış tel çapı [mm]"},
+        {"Text4", "Tel çıkış hızı v [m/s]"},
+        {"Text1", "Matris açısı  [derece]"},
+        {"Text10", "Sarım tambur çapı [mm]"},
+        {"Text6", "Tambur ile redüktör arası tahvil"},
+        {"Text8", "Emniyet katsayısı"},
+        {"Text9", "Toplam verim"},
+        {"Text5", "Gerekli güç [kW]"},
+        {"Text7", "Gerekli devir [d/d]"},
+    };
+    for (const auto& [field, label] : labels)
+        EXPECT_EQ(form.control(form.control(field).buddy).caption, label) << field;
+    EXPECT_EQ(text("Combo2"), "Çelik St37");
+    EXPECT_EQ(text("Text6"), "1");
+    EXPECT_EQ(text("Text8"), "1,2");
+    EXPECT_EQ(text("Text9"), "0,9");
+    EXPECT_EQ(text("Text11"), "37");
+    EXPECT_FALSE(form.control("Text11").enabled);
+    EXPECT_EQ(text("Text12"), "");
+    EXPECT_FALSE(form.control("Text12").enabled);
+    for (const char* result : {"Text5", "Text7"}) {
+        EXPECT_TRUE(form.control(result).locked) << result;
+        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
+        EXPECT_EQ(text(result), "") << result;
+    }
+}
+
+TEST_F(WireDrawingFixture, AcceptedEntriesGiveTheirResults) {
+    struct Case {
+        const char* field;
+        const char* text;
+        std::vector<std::string> results;  // Text12, Text5, Text7
+    };
+    const Case cases[] = {
+        {"Text2", "2", {"22", "3,84", "382"}},
+        {"Text11", "45", {"27", "4,67", "382"}},
+        // Two decimals on the speed too: the third is cut off.
+        {"Text4", "10,009", {"22", "3,84", "382"}},
+        // The die's half angle just below a flat die, and a very steep one.
+        {"Text1", "89", {"22", "5,14", "382"}},
+        {"Text1", "0,5", {"22", "15,7", "382"}},
+        {"Text8", "0,5", {"22", "1,6", "382"}},
+        {"Text8", "5", {"22", "16,01", "382"}},
+        {"Text9", "1", {"22", "3,46", "382"}},
+        {"Text6", "2", {"22", "3,84", "763,9"}},
+    };
+    p.app.chooseItem(form, "Combo2", 11);  // "Kendi değerim": the strength becomes editable
+    for (const Case& c : cases) {
+        fillReference();
+        type("Text11", "37");
+        type(c.field, c.text);
+        calculate();
+        EXPECT_TRUE(p.box.shown.empty()) << c.field << " " << c.text;
+        EXPECT_EQ(results(), c.results) << c.field << " " << c.text;
+    }
+}
+
+TEST_F(WireDrawingFixture, EachRefusalWarnsFocusesItsFieldAndKeepsTheResults) {
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Text11", "", "Çekme mukavemeti sayısal bir değer olmalı !"},
+        {"Text11", "0", "Çekme mukavemeti pozitif bir değer olmalı !"},
+        {"Text2", "d", "Tel çapı sayısal bir değer olmalı !"},
+        {"Text2", "2.0", "Lütfen . yerine , kullanın."},
+        {"Text2", "-2", "Tel çapı pozitif bir değer olmalı !"},
+        {"Text3", "", "Tel çapı sayısal bir değer olmalı !"},
+        {"Text3", "0", "Tel çıkış çapı, girişten ufak olmalı !"},
+        {"Text3", "2", "Tel çıkış çapı, girişten ufak olmalı !"},
+        {"Text3", "2,5", "Tel çıkış çapı, girişten ufak olmalı !"},
+        {"Text4", "hızlı", "Tel çıkış hızı sayısal bir değer olmalı !"},
+        {"Text4", "0,001", "Tel hızı pozitif bir değer olmalı !"},
+        {"Text1", "", "Matris açısı sayısal bir değer olmalı !"},
+        {"Text1", "0", "Matris açısı pozitif bir değer olmalı !"},
+        // A die's half angle is below 90 degrees; beyond it the power turns
+        // negative and near 180 it grows without bound.
+        {"Text1", "90", "Matris açısı pozitif bir değer olmalı !"},
+        {"Text1", "180", "Matris açısı pozitif bir değer olmalı !"},
+        {"Text10", "x", "Tambur çapı sayısal bir değer olmalı !"},
+        {"Text10", "0", "Tambur çapı pozitif bir değer olmalı !"},
+        {"Text6", "", "Tahvil oranı sayısal bir değer olmalı !"},
+        {"Text6", "-1", "Tahvil oranı pozitif bir sayı olmalı !"},
+        {"Text8", "", "Emniyet katsayısı sayısal bir değer olmalı !"},
+        {"Text8", "0", "Emniyet katsayısı pozitif bir değer olmalı !"},
+        {"Text9", "", "Efficiency must be a numerical value !"},
+        {"Text9", "0.9", "Lütfen . yerine , kullanın."},
+        {"Text9", "0", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        {"Text9", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        // Overflowing entries never show "Inf" or "NaN".
+        {"Text2", "1e200", "Tel çapı pozitif bir değer olmalı !"},
+        {"Text10", "1e-305", "Tambur çapı pozitif bir değer olmalı !"},
+    };
+    p.app.chooseItem(form, "Combo2", 11);  // "Kendi değerim": the strength becomes editable
+    fillReference();
+    calculate();
+    ASSERT_EQ(results(), (std::vector<std::string>{"22", "3,84", "382"}));
+    for (const Case& c : cases) {
+        fillReference();
+        type("Text11", "37");
+        if (std::string(c.text) == "1e200") type("Text3", "1e199");
+        type(c.field, c.text);
+        p.box.shown.clear();
+        calculate();
+        ASSERT_EQ(p.box.shown.size(), 1u) << c.field << " " << c.text;
+        EXPECT_EQ(p.box.shown[0], (testing::RecordingMessageBox::Shown{c.message, "Uyarı"}))
+            << c.field << " " << c.text;
+        EXPECT_EQ(p.focused(), std::string("Form7.") + c.field) << c.text;
+        EXPECT_EQ(results(), (std::vector<std::string>{"22", "3,84", "382"})) << c.field << " " << c.text;
+    }
+}
+
+TEST_F(WireDrawingFixture, EveryFieldWrongAtOnceIsReportedOneFieldPerClickInReadOrder) {
+    struct Step {
+        const char* field;
+        const char* mended;  // the list mends itself: it is reset to "Çelik St37"
+        const char* message;
+    };
+    const Step order[] = {
+        {"Combo2", nullptr, "Malzeme seçimi geçerli değil !"},
+        {"Text11", "37", "Çekme mukavemeti sayısal bir değer olmalı !"},
+        {"Text2", "2", "Tel çapı sayısal bir değer olmalı !"},
+        {"Text3", "1,6", "Tel çapı sayısal bir değer olmalı !"},
+        {"Text4", "10", "Tel çıkış hızı sayısal bir değer olmalı !"},
+        {"Text1", "6", "Matris açısı sayısal bir değer olmalı !"},
+        {"Text10", "500", "Tambur çapı sayısal bir değer olmalı !"},
+        {"Text6", "1", "Tahvil oranı sayısal bir değer olmalı !"},
+        {"Text8", "1,2", "Emniyet katsayısı sayısal bir değer olmalı !"},
+        {"Text9", "0,9", "Efficiency must be a numerical value !"},
+    };
+    p.app.chooseItem(form, "Combo2", 11);
+    for (const Step& s : order) type(s.field, "?");
+    for (const Step& s : order) {
+        p.box.shown.clear();
+        calculate();
+        ASSERT_EQ(p.box.shown.size(), 1u) << s.field;
+        EXPECT_EQ(p.box.shown[0].text, s.message) << s.field;
+        EXPECT_EQ(text("Text5"), "");
+        if (s.mended) type(s.field, s.mended);
+    }
+    p.box.shown.clear();
+    calculate();
+    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(results(), (std::vector<std::string>{"22", "3,84", "382"}));
+}
+
+}  // namespace
+}  // namespace zedezuva
