@@ -455,6 +455,19 @@ TEST(MixerPictures, ImpellerChoiceSetsCaptionAndPicture) {
     }
 }
 
+TEST(MixerCatalogue, SelectWithoutTheCatalogueShowsTheLocatorAndMainMenuUnloadsIt) {
+    TempFolder root;
+    CurrentFolder inWork(root.path());
+    Program p;
+    p.app.setCatalogueFolder(root.path() / "nowhere");
+    Form& form = p.open("Command4");
+    p.app.click(form, "Command2");
+    EXPECT_EQ(p.loaded(), (std::vector<std::string>{"Form5", "Form10"}));
+    EXPECT_TRUE(form.enabled());
+    p.app.click(form, "Command3");
+    EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
+}
+
 TEST_F(MixerFixture, NextVisitStartsFromTheDesignTexts) {
     chooseLiquid("Kendi değerim");
     chooseImpeller(3);
