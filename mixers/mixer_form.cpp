@@ -16,10 +16,10 @@ constexpr int kListWidth = 2265;
 constexpr int kRowHeight = 315;
 constexpr int kFirstRow = 720;
 constexpr int kRowStep = 375;
-constexpr int kRightLabelLeft = 6540;
-constexpr int kRightLabelWidth = 1380;
-constexpr int kRightFieldLeft = 7950;
-constexpr int kRightFieldWidth = 1050;
+constexpr int kRightLabelLeft = 6480;
+constexpr int kRightLabelWidth = 1800;
+constexpr int kRightFieldLeft = 8310;
+constexpr int kRightFieldWidth = 750;
 
 constexpr int row(int index) {
     return kFirstRow + index * kRowStep;
