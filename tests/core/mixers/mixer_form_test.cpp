@@ -195,7 +195,6 @@ TEST_F(MixerFixture, BandEdgesThroughTheForm) {
     for (const Case& k : cases) {
         ownValuesWithReynoldsEqualToDensity(k.density);
         chooseImpeller(k.impeller);
-        type("Text5", "");
         form.control("Text5").text = "before";
         calculate();
         if (*k.power) {
