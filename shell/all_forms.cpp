@@ -5,6 +5,7 @@
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
 #include "sheet_rolling/sheet_rolling_form.h"
+#include "mixers/mixer_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
@@ -19,6 +20,7 @@ void registerAllForms(App& app) {
     app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
     app.registerForm("Form7", [](App& a) { return std::make_unique<WireDrawingForm>(a); });
     app.registerForm("Form8", [](App& a) { return std::make_unique<SheetRollingForm>(a); });
+    app.registerForm("Form5", [](App& a) { return std::make_unique<MixerForm>(a); });
 }
 
 }  // namespace zedezuva
