@@ -4,6 +4,8 @@
 
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
+#include "screw_conveyors/screw_form.h"
+#include "screw_conveyors/speed_selection_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
@@ -15,6 +17,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
     app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
+    app.registerForm("Form13", [](App& a) { return std::make_unique<ScrewConveyorForm>(a); });
+    app.registerForm("Form14", [](App& a) { return std::make_unique<ScrewSpeedSelectionForm>(a); });
 }
 
 }  // namespace zedezuva
