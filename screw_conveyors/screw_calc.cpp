@@ -22,8 +22,7 @@ double power(const ScrewData& d, double weightFlow) {
 
 ScrewResult withWarnings(const ScrewData& d, ScrewResult r) {
     r.loadingTooHigh = d.loading >= 50;
-    r.speedTooHigh =
-        r.speed > recommendedScrewSpeed(ScrewSpeedKind::Maximum, d.diameter, d.material->abrasive, d.beta);
+    r.speedTooHigh = r.speed > recommendedScrewSpeed(ScrewSpeedKind::Maximum, d.diameter, d.material->abrasive, d.beta);
     return r;
 }
 
@@ -41,13 +40,11 @@ ScrewResult computeScrewFromSpeed(const ScrewData& d, double speed) {
 ScrewResult computeScrewFromCapacity(const ScrewData& d, double capacity) {
     const double k = inclinationFactor(d.beta);
     const double diameterM = d.diameter / 1000;
-    const double speed =
-        ((((4 * ((((capacity * kGravity) / 60) / kPi) / (diameterM * diameterM))) / (d.pitch / 1000)) /
-          (d.loading / 100)) /
-         d.material->specificWeight) /
-        k;
-    return withWarnings(d,
-                        {speed, capacity, power(d, kGravity * capacity), d.ratio * speed, false, false});
+    const double speed = ((((4 * ((((capacity * kGravity) / 60) / kPi) / (diameterM * diameterM))) / (d.pitch / 1000)) /
+                           (d.loading / 100)) /
+                          d.material->specificWeight) /
+                         k;
+    return withWarnings(d, {speed, capacity, power(d, kGravity * capacity), d.ratio * speed, false, false});
 }
 
 double proposedPitch(double diameter, std::string_view materialText) {

@@ -9,13 +9,13 @@ namespace zedezuva {
 // The data of a screw conveyor as read from the form.
 struct ScrewData {
     const ScrewMaterial* material;
-    double diameter;  // D in mm
-    double pitch;     // S in mm
-    double length;    // L in m
-    double beta;      // inclination ß in degrees
-    double loading;   // loading efficiency φ in %
-    double ratio;     // i between the drive output and the screw shaft
-    double safety;    // SF
+    double diameter;    // D in mm
+    double pitch;       // S in mm
+    double length;      // L in m
+    double beta;        // inclination ß in degrees
+    double loading;     // loading efficiency φ in %
+    double ratio;       // i between the drive output and the screw shaft
+    double safety;      // SF
     double efficiency;  // η of the drive
 };
 

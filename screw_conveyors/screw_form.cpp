@@ -81,7 +81,8 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
         return addTextBox(name, {kFieldLeft, rowTop(row), kFieldWidth, kRowHeight}, label, text);
     };
     // A small picture button is announced by the label of its row.
-    auto smallButton = [this](const char* name, int left, int row, const char* icon, std::string announced) -> Control& {
+    auto smallButton = [this](const char* name, int left, int row, const char* icon,
+                              std::string announced) -> Control& {
         Control& b = addButton(name, "", {left, rowTop(row), kSmallWidth, kRowHeight});
         b.picture = besideProgram(this->app(), icon);
         b.accessibleName = std::move(announced);
@@ -92,8 +93,8 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     addComboBox("Combo1", {kFieldLeft, rowTop(0), 2400, kRowHeight}, "Label2", std::string(kDefaultMaterialText));
 
     rowLabel("Label3", "Helezon çapı D[mm]", 1);
-    addComboBox("Combo3", {kFieldLeft, rowTop(1), 1755, kRowHeight}, "Label3", std::string(kDefaultSizeText))
-        .onClick = [this] { screwSizeClick(); };
+    addComboBox("Combo3", {kFieldLeft, rowTop(1), 1755, kRowHeight}, "Label3", std::string(kDefaultSizeText)).onClick =
+        [this] { screwSizeClick(); };
     Control& diameter = addTextBox("Text10", {5115, rowTop(1), 780, kRowHeight}, "", "160");
     diameter.accessibleName = "Helezon çapı D[mm]";
 
@@ -101,8 +102,9 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     smallButton("Command6", kFirstSmallLeft, 2, "helezon_adim.png", "Helezon adımı S [mm]").onClick = [this] {
         pitchProposalClick();
     };
-    smallButton("Command8", kSecondSmallLeft, 2, "helezon_bilgi.png", "Helezon adımı S [mm] Bilgi").onClick =
-        [this] { this->app().message(kPitchInfo); };
+    smallButton("Command8", kSecondSmallLeft, 2, "helezon_bilgi.png", "Helezon adımı S [mm] Bilgi").onClick = [this] {
+        this->app().message(kPitchInfo);
+    };
 
     input("Text1", "Label5", "Helezon uzunluğu L [m]", 3, "");
     input("Text2", "Label6", "Götürücünün  eğim açısı ß [degree]", 4, "0");
@@ -132,8 +134,7 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     input("Text6", "Label10", "Tahrik sistemi ile helezon mili arasındaki tahvil", 8, "1");
     input("Text8", "Label11", "Emniyet katsayısı", 9, "1,2");
 
-    addPictureBox("Picture1", {kRightLabelLeft, 240, 2700, 2100}).picture =
-        besideProgram(this->app(), "helezon.jpg");
+    addPictureBox("Picture1", {kRightLabelLeft, 240, 2700, 2100}).picture = besideProgram(this->app(), "helezon.jpg");
 
     auto rightRow = [this](const char* name, const char* label, const char* caption, int top, const char* text,
                            ControlStyle style) -> Control& {
@@ -143,7 +144,7 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     rightRow("Text12", "Label12", "Tahrik verimi", 2640, "0,9", ControlStyle::Normal);
     // The two results are red but, unlike other forms' results, editable.
     for (auto [name, label, caption, top] : {std::tuple{"Text5", "Label13", "Gerekli güç [kW]", 3030},
-                                              std::tuple{"Text7", "Label14", "Gerekli devir [d/d]", 3420}}) {
+                                             std::tuple{"Text7", "Label14", "Gerekli devir [d/d]", 3420}}) {
         Control& result = rightRow(name, label, caption, top, "", ControlStyle::Result);
         result.locked = false;
         result.background = Background::Neutral;
@@ -193,8 +194,7 @@ void ScrewConveyorForm::givenQuantityClick(bool speedGiven) {
     enableInput(control("Command4"), speedGiven);
 }
 
-std::optional<double> ScrewConveyorForm::read(const char* name, const NumberFieldRule& rule,
-                                              bool emptyWhenNotNumeric) {
+std::optional<double> ScrewConveyorForm::read(const char* name, const NumberFieldRule& rule, bool emptyWhenNotNumeric) {
     Control& field = control(name);
     const bool notNumeric = parseNumberText(field.text, rule.decimals).error == NumberTextError::NotNumeric;
     const auto value = ReadNumberField(*this, field, rule);
@@ -254,9 +254,9 @@ void ScrewConveyorForm::calculateClick() {
     if (!length) return;
     const auto beta = readInclination();
     if (!beta) return;
-    const auto loading = read("Text11", {"Efficiency must be a numerical value !",
-                                         [](double phi) { return phi <= 0 || phi > 100; },
-                                         "Verim 100 den küçük pozitif bir sayı olmalı!"});
+    const auto loading =
+        read("Text11", {"Efficiency must be a numerical value !", [](double phi) { return phi <= 0 || phi > 100; },
+                        "Verim 100 den küçük pozitif bir sayı olmalı!"});
     if (!loading) return;
     const bool speedGiven = control("Option2").value;
     const auto given =
@@ -306,9 +306,8 @@ void ScrewConveyorForm::speedSelectionClick() {
 }
 
 void ScrewConveyorForm::pitchProposalClick() {
-    const auto diameter =
-        read("Text10", {"Helezon çapı D, sayısal bir değer olmalı!", belowSmallestDiameter,
-                        "Helezon çapı D, pozitif bir değer olmalı!"});
+    const auto diameter = read("Text10", {"Helezon çapı D, sayısal bir değer olmalı!", belowSmallestDiameter,
+                                          "Helezon çapı D, pozitif bir değer olmalı!"});
     if (!diameter) return;
     // The material is not checked: a text that is no item counts as not abrasive.
     control("Text9").text = formatNumber(proposedPitch(*diameter, control("Combo1").text));

@@ -127,7 +127,9 @@ double inclinationFactor(double beta) {
 }
 
 double recommendedScrewSpeed(ScrewSpeedKind kind, double diameter, bool abrasive, double beta) {
-    const auto& table = kind == ScrewSpeedKind::Maximum ? kMaximum : kind == ScrewSpeedKind::Average ? kAverage : kMinimum;
+    const auto& table = kind == ScrewSpeedKind::Maximum   ? kMaximum
+                        : kind == ScrewSpeedKind::Average ? kAverage
+                                                          : kMinimum;
     const SpeedRow& row = table[diameterBand(diameter)];
     const double a = abrasive ? row[0] : row[2];
     const double b = abrasive ? row[1] : row[3];

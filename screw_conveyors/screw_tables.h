@@ -7,10 +7,10 @@ namespace zedezuva {
 
 // A bulk material that a screw conveyor carries.
 struct ScrewMaterial {
-    std::string_view text;      // the list item, exactly as shown
-    double specificWeight;      // γ in kN/m³
-    double resistance;          // λ, the resistance coefficient
-    bool abrasive;              // chooses the speed-table column and the pitch rule
+    std::string_view text;             // the list item, exactly as shown
+    double specificWeight;             // γ in kN/m³
+    double resistance;                 // λ, the resistance coefficient
+    bool abrasive;                     // chooses the speed-table column and the pitch rule
     std::string_view proposedLoading;  // the proposed loading efficiency in %
 };
 
