@@ -41,12 +41,13 @@ constexpr const char* kLoadingInfo =
     "Yüksek hızlı aşındırıcı malzemeler; 0,32 \n"
     "Yüksek hızlı aşındırıcı olmayan malzemeler; 0,40 ";
 
-// The form's own illustration and button icons are part of its design: they
-// come from beside the program whatever the working folder holds.
-std::string besideProgram(const App& app, const char* fileName) {
+// The form's own illustration and button icons are part of its design: the
+// copies beside the program come first, whatever the working folder holds;
+// only when they are missing is the usual lookup tried.
+std::string designPicture(const App& app, const char* fileName) {
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::path(app.programFolder()) / fileName;
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+    return std::filesystem::is_regular_file(path, ec) ? path.string() : app.picturePath(fileName);
 }
 
 // A result that is not a finite number (only absurdly long entries overflow)
@@ -84,7 +85,7 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     auto smallButton = [this](const char* name, int left, int row, const char* icon,
                               std::string announced) -> Control& {
         Control& b = addButton(name, "", {left, rowTop(row), kSmallWidth, kRowHeight});
-        b.picture = besideProgram(this->app(), icon);
+        b.picture = designPicture(this->app(), icon);
         b.accessibleName = std::move(announced);
         return b;
     };
@@ -134,7 +135,7 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     input("Text6", "Label10", "Tahrik sistemi ile helezon mili arasındaki tahvil", 8, "1");
     input("Text8", "Label11", "Emniyet katsayısı", 9, "1,2");
 
-    addPictureBox("Picture1", {kRightLabelLeft, 240, 2700, 2100}).picture = besideProgram(this->app(), "helezon.jpg");
+    addPictureBox("Picture1", {kRightLabelLeft, 240, 2700, 2100}).picture = designPicture(this->app(), "helezon.jpg");
 
     auto rightRow = [this](const char* name, const char* label, const char* caption, int top, const char* text,
                            ControlStyle style) -> Control& {

@@ -501,7 +501,7 @@ TEST_F(ScrewForm, LoadingProposalAndInformation) {
                                     "Yüksek hızlı aşındırıcı olmayan malzemeler; 0,40 "}));
 }
 
-TEST(ScrewFormPictures, IllustrationAndIconsComeFromBesideTheProgram) {
+TEST(ScrewFormPictures, IllustrationAndIconsComeFromBesideTheProgramFirst) {
     testing::TempFolder program;
     testing::TempFolder work;
     for (const auto* folder : {&program, &work}) {
@@ -522,11 +522,14 @@ TEST(ScrewFormPictures, IllustrationAndIconsComeFromBesideTheProgram) {
     }
 }
 
-TEST(ScrewFormPictures, MissingPicturesStopNothing) {
-    testing::TempFolder empty;
-    testing::Program p(empty.path().string());
+TEST(ScrewFormPictures, WorkingFolderServesOnlyWhenTheProgramHasNoCopyAndMissingOnesStopNothing) {
+    testing::TempFolder program;
+    testing::TempFolder work;
+    std::ofstream(work.path() / "helezon.jpg") << "x";
+    testing::CurrentFolder current(work.path());
+    testing::Program p(program.path().string());
     Form& form = p.open("Command8");
-    EXPECT_EQ(form.control("Picture1").picture, "");
+    EXPECT_EQ(form.control("Picture1").picture, (work.path() / "helezon.jpg").string());
     EXPECT_EQ(form.control("Command4").picture, "");
 }
 

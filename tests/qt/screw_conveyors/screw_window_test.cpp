@@ -34,9 +34,9 @@ private slots:
         QCOMPARE(screw->focusWidget(), screw->widgetFor("Combo1"));
         QVERIFY(!w.widget<QLabel>("Form13", "Picture1")->pixmap().isNull());
         const std::pair<const char*, const char*> unlabelled[] = {
-            {"Text10", "Helezon çapı D[mm]"},        {"Option2", "Helezon devri n [d/d]"},
-            {"Option1", "Kapasite [ton/saat]"},      {"Command6", "Helezon adımı S [mm]"},
-            {"Command5", "Yükleme verimi %"},        {"Command8", "Helezon adımı S [mm] Bilgi"},
+            {"Text10", "Helezon çapı D[mm]"},       {"Option2", "Helezon devri n [d/d]"},
+            {"Option1", "Kapasite [ton/saat]"},     {"Command6", "Helezon adımı S [mm]"},
+            {"Command5", "Yükleme verimi %"},       {"Command8", "Helezon adımı S [mm] Bilgi"},
             {"Command7", "Yükleme verimi % Bilgi"}, {"Command4", "Devir seçimi"},
         };
         for (const auto& [control, name] : unlabelled) {
