@@ -501,6 +501,24 @@ TEST_F(ScrewForm, LoadingProposalAndInformation) {
                                     "Yüksek hızlı aşındırıcı olmayan malzemeler; 0,40 "}));
 }
 
+TEST(ScrewFormNavigation, SelectFallsBackToTheLocatorAndMainMenuStartsAfresh) {
+    testing::TempFolder work;
+    testing::CurrentFolder current(work.path());
+    testing::Program p;
+    p.app.setCatalogueFolder(work.path() / "no catalogue here");
+    Form* screw = &p.open("Command8");
+    p.app.typeText(*screw, "Text1", "10");
+    p.app.click(*screw, "Command2");
+    ASSERT_NE(p.app.find("Form10"), nullptr);
+    EXPECT_TRUE(p.app.find("Form10")->visible());
+    EXPECT_TRUE(screw->enabled());
+
+    p.app.click(*screw, "Command3");
+    EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
+    screw = &p.open("Command8");
+    EXPECT_EQ(screw->control("Text1").text, "");
+}
+
 TEST(ScrewFormPictures, IllustrationAndIconsComeFromBesideTheProgramFirst) {
     testing::TempFolder program;
     testing::TempFolder work;
