@@ -122,7 +122,7 @@ TEST(ScrewTables, RecommendedSpeeds) {
     }
 }
 
-TEST(ScrewTables, MaterialGroupsAndProposals) {
+TEST(ScrewTables, AbrasiveGroupIsTheNineNamedMaterials) {
     const char* const abrasive[] = {"Kuru kum",      "Çakıl",         "Kuru toprak", "Kül,kuru", "Kok",
                                     "Demir cevheri", "Kömür,tuvenan", "Kırma taş",   "Çimento"};
     int abrasiveCount = 0;
