@@ -6,6 +6,8 @@
 #include "hoisting/hoist_form.h"
 #include "sheet_rolling/sheet_rolling_form.h"
 #include "mixers/mixer_form.h"
+#include "screw_conveyors/screw_form.h"
+#include "screw_conveyors/speed_selection_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
@@ -21,6 +23,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form7", [](App& a) { return std::make_unique<WireDrawingForm>(a); });
     app.registerForm("Form8", [](App& a) { return std::make_unique<SheetRollingForm>(a); });
     app.registerForm("Form5", [](App& a) { return std::make_unique<MixerForm>(a); });
+    app.registerForm("Form13", [](App& a) { return std::make_unique<ScrewConveyorForm>(a); });
+    app.registerForm("Form14", [](App& a) { return std::make_unique<ScrewSpeedSelectionForm>(a); });
 }
 
 }  // namespace zedezuva

@@ -104,7 +104,7 @@ const MenuEntry kEntries[] = {
      5100,
      "menu_helezon.png",
      "Form13",
-     nullptr},
+     "Combo1"},
     {"Command9",
      {5760, 6030, kButtonWidth, kButtonHeight},
      "Label11",

@@ -1,0 +1,149 @@
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "window_fixture.h"
+#include "window_test_registry.h"
+
+namespace zedezuva {
+
+class ScrewWindowTest : public QObject {
+    Q_OBJECT
+
+    static void click(testing::Windows& w, const char* form, const char* button) {
+        QTest::mouseClick(w.widget<QAbstractButton>(form, button), Qt::LeftButton);
+    }
+    static FormWindow* openScrewForm(testing::Windows& w) {
+        click(w, "Form2", "Command8");
+        return w.window("Form13");
+    }
+    static QString spokenName(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+
+private slots:
+    void opensFromTheMenuWithPicturesNamesAndFocus() {
+        testing::Windows w;
+        FormWindow* screw = openScrewForm(w);
+        QVERIFY(screw && screw->isVisible());
+        QVERIFY(!w.window("Form2"));
+        QCOMPARE(screw->windowTitle(), QString("DORVAK ZEDEZUVA - Helezon Götürücüler"));
+        QCOMPARE(screw->focusWidget(), screw->widgetFor("Combo1"));
+        QVERIFY(!w.widget<QLabel>("Form13", "Picture1")->pixmap().isNull());
+        const std::pair<const char*, const char*> unlabelled[] = {
+            {"Text10", "Helezon çapı D[mm]"},       {"Option2", "Helezon devri n [d/d]"},
+            {"Option1", "Kapasite [ton/saat]"},     {"Command6", "Helezon adımı S [mm]"},
+            {"Command5", "Yükleme verimi %"},       {"Command8", "Helezon adımı S [mm] Bilgi"},
+            {"Command7", "Yükleme verimi % Bilgi"}, {"Command4", "Devir seçimi"},
+        };
+        for (const auto& [control, name] : unlabelled) {
+            QCOMPARE(spokenName(screw->widgetFor(control)), QString(name));
+        }
+        for (const char* button : {"Command4", "Command5", "Command6", "Command7", "Command8"}) {
+            QVERIFY2(!w.widget<QPushButton>("Form13", button)->icon().isNull(), button);
+        }
+        QVERIFY(w.widget<QRadioButton>("Form13", "Option2")->isChecked());
+        QVERIFY(!w.widget<QRadioButton>("Form13", "Option1")->isChecked());
+        QCOMPARE(spokenName(screw->widgetFor("Text2")), QString("Götürücünün  eğim açısı ß [degree]"));
+        QVERIFY(!screw->widgetFor("Text10")->isEnabled());
+        QVERIFY(!screw->widgetFor("Text3")->isEnabled());
+    }
+
+    void calculatesFromTheKeyboard() {
+        testing::Windows w;
+        openScrewForm(w);
+        testing::typeInto(w.widget<QLineEdit>("Form13", "Text1"), "10");
+        testing::typeInto(w.widget<QLineEdit>("Form13", "Text4"), "100");
+        click(w, "Form13", "Command1");
+        QCOMPARE(w.box.take(), std::vector<std::string>{});
+        QCOMPARE(w.widget<QLineEdit>("Form13", "Text3")->text(), QString("7,4"));
+        auto* power = w.widget<QLineEdit>("Form13", "Text5");
+        QCOMPARE(power->text(), QString("1,052"));
+        QVERIFY(!power->isReadOnly());
+        QCOMPARE(w.widget<QLineEdit>("Form13", "Text7")->text(), QString("100"));
+
+        click(w, "Form13", "Option1");
+        QVERIFY(w.widget<QRadioButton>("Form13", "Option1")->isChecked());
+        QVERIFY(!w.widget<QRadioButton>("Form13", "Option2")->isChecked());
+        QVERIFY(!w.widget<QLineEdit>("Form13", "Text4")->isEnabled());
+        QVERIFY(!w.widget<QPushButton>("Form13", "Command4")->isEnabled());
+        click(w, "Form13", "Command1");
+        QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Daha düşük helezon devri önerilir !"});
+        QCOMPARE(w.widget<QLineEdit>("Form13", "Text4")->text(), QString("100"));
+        QCOMPARE(w.widget<QLineEdit>("Form13", "Text5")->text(), QString("1,055"));
+    }
+
+    void onlyAPickedSizeWritesDiameterAndPitch() {
+        testing::Windows w;
+        openScrewForm(w);
+        auto* sizes = w.widget<QComboBox>("Form13", "Combo3");
+        sizes->setCurrentIndex(9);
+        emit sizes->activated(9);
+        auto* diameter = w.widget<QLineEdit>("Form13", "Text10");
+        QVERIFY(diameter->isEnabled());
+        QCOMPARE(diameter->text(), QString());
+        QCOMPARE(w.window("Form13")->focusWidget(), diameter);
+
+        testing::typeInto(diameter, "333");
+        testing::typeInto(sizes->lineEdit(), "200, DIN 15262");
+        QCOMPARE(sizes->currentText(), QString("200, DIN 15262"));
+        QCOMPARE(diameter->text(), QString("333"));
+        QVERIFY(diameter->isEnabled());
+    }
+
+    void speedSelectionDialogLifecycle() {
+        testing::Windows w;
+        FormWindow* screw = openScrewForm(w);
+        click(w, "Form13", "Command4");
+        FormWindow* dialog = w.window("Form14");
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->isDialog());
+        QCOMPARE(dialog->windowTitle(), QString("Devir seçimi"));
+        QVERIFY(!screw->isEnabled());
+        QVERIFY(w.widget<QRadioButton>("Form14", "Option1")->isChecked());
+
+        click(w, "Form14", "Option2");
+        click(w, "Form14", "Command1");
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(screw->isEnabled());
+        QCOMPARE(w.widget<QLineEdit>("Form13", "Text4")->text(), QString("65"));
+
+        click(w, "Form13", "Command4");
+        QVERIFY(w.widget<QRadioButton>("Form14", "Option2")->isChecked());
+        QVERIFY(!w.widget<QRadioButton>("Form14", "Option1")->isChecked());
+        click(w, "Form14", "Command2");
+        QVERIFY(!w.window("Form14")->isVisible());
+        QVERIFY(screw->isEnabled());
+
+        click(w, "Form13", "Command4");
+        w.window("Form14")->close();
+        QVERIFY(!w.window("Form14"));
+        QVERIFY(screw->isEnabled());
+
+        click(w, "Form13", "Command4");
+        click(w, "Form14", "Command2");
+        click(w, "Form13", "Command3");
+        QVERIFY(!w.window("Form13"));
+        QVERIFY(!w.window("Form14"));
+        QVERIFY(w.window("Form2") && w.window("Form2")->isVisible());
+    }
+
+    void closeBoxEndsTheProgramAfterACancelledDialog() {
+        testing::Windows w;
+        openScrewForm(w);
+        click(w, "Form13", "Command4");
+        click(w, "Form14", "Command2");
+        w.window("Form13")->close();
+        QVERIFY(w.ended);
+        QVERIFY(!w.app.running());
+    }
+};
+
+static RegisterWindowTest<ScrewWindowTest> registerScrewWindowTest;
+
+}  // namespace zedezuva
+
+#include "screw_window_test.moc"
