@@ -7,6 +7,8 @@
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
+#include "travel/air_resistance_form.h"
+#include "travel/travel_form.h"
 
 namespace zedezuva {
 
@@ -15,6 +17,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
     app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
+    app.registerForm("Form4", [](App& a) { return std::make_unique<TravelForm>(a); });
+    app.registerForm("Form9", [](App& a) { return std::make_unique<AirResistanceForm>(a); });
 }
 
 }  // namespace zedezuva
