@@ -29,7 +29,7 @@ TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
     for (const auto& [button, label] : buttons) {
         const Control& c = menu.control(button);
         EXPECT_EQ(c.accessibleName, label) << button;
-        EXPECT_EQ(c.enabled, std::string(button) == "Command2") << button;
+        EXPECT_EQ(c.enabled, std::string(button) == "Command2" || std::string(button) == "Command3") << button;
     }
     // A disabled button does nothing.
     p.app.click(menu, "Command1");
