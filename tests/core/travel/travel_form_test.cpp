@@ -433,6 +433,18 @@ TEST(TravelDriveKind, ChoiceSetsPictureFieldsAndLabels) {
     EXPECT_EQ(form.control("Combo1").items.size(), 3u);
 }
 
+TEST_F(TravelFixture, WheelDriveStillChecksTheGreyedReeving) {
+    type("Combo2", "Tek");
+    fillLevelWheel("1000");
+    ASSERT_FALSE(at("Combo2").enabled);
+    calculate();
+    EXPECT_EQ(messages(), (std::vector<Shown>{{"Donam sayısı geçerli bir seçim değil !", "Uyarı"}}));
+    EXPECT_EQ(text("Combo2"), "Tek donam");
+    calculate();
+    EXPECT_EQ(messages(), std::vector<Shown>{});
+    EXPECT_EQ(text("Text5"), "0,076");
+}
+
 TEST_F(TravelFixture, RefusedDisabledFieldLeavesTheFocusWhereItWas) {
     // The wheel drive greys the drum field; typing the rope drive back does
     // not enable it, yet the calculation then reads it.
