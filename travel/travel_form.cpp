@@ -1,6 +1,7 @@
 #include "travel/travel_form.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -115,6 +116,13 @@ constexpr GridRow kGrid[] = {
 };
 constexpr const char* kUpWord = "Yukarı";
 constexpr const char* kDownWord = "Aşağı";
+
+// Inputs near the limits of the number range (typed in exponent form) can
+// make the power or the speed overflow; such a result is shown as "---" and
+// the selection that follows finds no motor or brake for it.
+std::string resultText(double value) {
+    return std::isfinite(value) ? formatNumber(value) : kNoEntry;
+}
 
 std::string estimateText(const std::optional<double>& value, int places) {
     return value ? formatNumber(roundHalfEven(*value, places)) : kNoEntry;
@@ -430,8 +438,8 @@ void TravelForm::calculateClick() {
     in.efficiency = *efficiency;
     const TravelResult travel = computeTravel(in);
     control("Text10").text = formatNumber(axle);
-    control("Text5").text = formatNumber(travel.power);
-    control("Text7").text = formatNumber(travel.shownSpeed);
+    control("Text5").text = resultText(travel.power);
+    control("Text7").text = resultText(travel.shownSpeed);
     selectMotorAndBrake(travel, in.mass, in.speed, in.efficiency);
 }
 

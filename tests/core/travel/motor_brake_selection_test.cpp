@@ -73,6 +73,29 @@ TEST_F(TravelFixture, AutomaticMotorAndBrakeAtTheListBoundaries) {
     }
 }
 
+TEST_F(TravelFixture, ResultsBeyondTheNumberRangeShowNoValue) {
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* power;
+        const char* speed;
+    };
+    // 1E308 kg overflows the weight; 1E305 m/s overflows the speed.
+    for (const Case& c : {Case{"Text1", "1E308", "---", "31"}, Case{"Text4", "1E305", "---", "---"}}) {
+        fillRope();
+        type(c.field, c.text);
+        calculate();
+        EXPECT_EQ(messages(), std::vector<Shown>{}) << c.text;
+        EXPECT_EQ(text("Text5"), c.power) << c.text;
+        EXPECT_EQ(text("Text7"), c.speed) << c.text;
+        EXPECT_EQ(text("Combo6"), "---");
+        EXPECT_EQ(text("Combo8"), "---");
+        EXPECT_FALSE(at("Check3").enabled);
+        EXPECT_EQ(estimates(), kNoEstimates);
+        reopen();
+    }
+}
+
 TEST(TravelBrakeChoice, LargestBrakeUpToFourHundredNm) {
     EXPECT_EQ(automaticBrakeText(0.3), "4,5");
     EXPECT_EQ(automaticBrakeText(0.33), "8");
