@@ -144,18 +144,18 @@ constexpr int kWordWidth = 735;
 TravelForm::TravelForm(App& app)
     : CalculationForm(app, "Form4", "DORVAK ZEDEZUVA - Yürütme Sistemleri", {0, 0, 10185, 8310}, {"Form9", "Form10"}) {
     addLabel("Label1", "Yürütme Sistemleri", {kLabelLeft, 90, 3900, 360}, ControlStyle::Title);
-    addDriveControls();
-    addMotorControls();
+    addLeftColumn();
+    addRightColumn();
     addButton("Command1", "Hesapla", {9090, 450, 855, 855}).onClick = [this] { calculateClick(); };
     addButton("Command2", "Seç", {9090, 1545, 855, 855}).onClick = [this] { selectFromCatalogue(); };
     addButton("Command3", "Ana Menü", {9090, 2610, 855, 855}).onClick = [this] { returnToMenu(); };
 }
 
-void TravelForm::addDriveControls() {
+void TravelForm::addLeftColumn() {
     // Labels stand left of their field; a long one wraps onto two lines.
     auto input = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
         addLabel(label, caption, {kLabelLeft, top - 90, kFieldLeft - kLabelLeft - 60, 510});
-        return &addTextBox(name, {kFieldLeft, top, kFieldWidth, kRowHeight}, label, text);
+        addTextBox(name, {kFieldLeft, top, kFieldWidth, kRowHeight}, label, text);
     };
     addLabel("Label2", "Tahrik şekli", {kLabelLeft, 465, 2040, kRowHeight});
     addComboBox("Combo1", {kFieldLeft, 465, 1935, kRowHeight}, "Label2", "Halat ile çekme").onClick = [this] {
@@ -176,14 +176,10 @@ void TravelForm::addDriveControls() {
     addTextBox("Text5", {2295, 5490, 1335, kRowHeight}, "Label11", "", ControlStyle::Result);
     addLabel("Label12", "Gerekli Devir [d/d]", {kLabelLeft, 5895, 1995, kRowHeight});
     addTextBox("Text7", {2295, 5895, 1335, kRowHeight}, "Label12", "", ControlStyle::Result);
-}
 
-void TravelForm::addMotorControls() {
     auto selection = [this](const char* name, const char* label, const char* caption, int top) {
         addLabel(label, caption, {kLabelLeft, top, 1995, kRowHeight});
-        Control& box = addComboBox(name, {2295, top, 1215, kRowHeight}, label);
-        box.enabled = false;
-        return &box;
+        addComboBox(name, {2295, top, 1215, kRowHeight}, label).enabled = false;
     };
     selection("Combo6", "Label21", "Seçilen Güç [kW]", 6345);
     Control& choose = addCheckBox("Check3", "Seç", {3555, 6345, 735, kRowHeight}, true);
@@ -191,8 +187,10 @@ void TravelForm::addMotorControls() {
     choose.onClick = [this] { selectionSwitchClick(); };
     selection("Combo7", "Label22", "Seçilen Motor devri [d/d]", 6795);
     selection("Combo8", "Label23", "Seçilen Fren [Nm]", 7245);
+}
 
-    // Right half: the picture, the track and the axle, then the grid.
+void TravelForm::addRightColumn() {
+    // The picture, the track and the axle, then the start-up and braking grid.
     addPictureBox("Picture1", {4335, 465, 4275, 2235});
     auto list = [this](const char* name, const char* label, const char* caption, int labelLeft, int top, int width,
                        const char* text) {

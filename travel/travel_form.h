@@ -21,8 +21,9 @@ public:
     void load() override;
 
 private:
-    void addDriveControls();
-    void addMotorControls();
+    // Controls are added in visual order, which is also the tab order.
+    void addLeftColumn();
+    void addRightColumn();
 
     void driveKindClick();
     void axleEstimateClick();
