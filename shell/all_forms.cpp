@@ -12,6 +12,8 @@
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
 #include "wire_drawing/wire_drawing_form.h"
+#include "travel/air_resistance_form.h"
+#include "travel/travel_form.h"
 
 namespace zedezuva {
 
@@ -25,6 +27,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form5", [](App& a) { return std::make_unique<MixerForm>(a); });
     app.registerForm("Form13", [](App& a) { return std::make_unique<ScrewConveyorForm>(a); });
     app.registerForm("Form14", [](App& a) { return std::make_unique<ScrewSpeedSelectionForm>(a); });
+    app.registerForm("Form4", [](App& a) { return std::make_unique<TravelForm>(a); });
+    app.registerForm("Form9", [](App& a) { return std::make_unique<AirResistanceForm>(a); });
 }
 
 }  // namespace zedezuva

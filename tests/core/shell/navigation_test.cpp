@@ -28,7 +28,7 @@ TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
         {"Command6", "Soğuk Tel Çekme"},     {"Command7", "Soğuk Haddeleme"},     {"Command8", "Helezon Götürücüler"},
         {"Command9", "Döner Tablalar"},
     };
-    const std::set<std::string> built{"Command2", "Command4", "Command6", "Command7", "Command8"};
+    const std::set<std::string> built{"Command2", "Command4", "Command6", "Command7", "Command8", "Command3"};
     for (const auto& [button, label] : buttons) {
         const Control& c = menu.control(button);
         EXPECT_EQ(c.accessibleName, label) << button;

@@ -1,0 +1,132 @@
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "window_fixture.h"
+#include "window_test_registry.h"
+
+namespace zedezuva {
+
+class TravelWindowTest : public QObject {
+    Q_OBJECT
+
+    static void click(testing::Windows& w, const char* form, const char* control) {
+        QTest::mouseClick(w.widget<QWidget>(form, control), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    static QString name(testing::Windows& w, const char* form, const char* control) {
+        return QAccessible::queryAccessibleInterface(w.window(form)->widgetFor(control))->text(QAccessible::Name);
+    }
+    static void openTravel(testing::Windows& w) { click(w, "Form2", "Command3"); }
+    static void type(testing::Windows& w, const char* field, const char* text) {
+        testing::typeInto(w.widget<QLineEdit>("Form4", field), text);
+    }
+
+private slots:
+    void opensWithTheFocusInTheDriveKindAndEveryControlNamed() {
+        testing::Windows w;
+        openTravel(w);
+        FormWindow* travel = w.window("Form4");
+        QVERIFY(travel && travel->isVisible());
+        QCOMPARE(travel->windowTitle(), QString("DORVAK ZEDEZUVA - Yürütme Sistemleri"));
+        QCOMPARE(travel->focusWidget(), travel->widgetFor("Combo1"));
+        const std::pair<const char*, const char*> names[] = {
+            {"Text2", "Halat tamburu çapı D[mm]"},
+            {"Text9", "Teker çapı  d [mm]"},
+            {"Text6", "Tahrik sistemi ile tambur arasındaki tahvil oranı"},
+            {"Text10", "Tekerlerin mil çapı [mm]"},
+            {"Text13", "Tahrik verimi"},
+            {"Text5", "Gerekli Güç [kW]"},
+            {"Check1", "Tekerlerin mil çapı [mm] Tahmin Et"},
+            {"Check2", "Tahrik verimi Tahmin Et"},
+            {"Check3", "Seç"},
+            {"Command4", "?"},
+            {"Command6", "Hava Direnci"},
+            {"Option2", "Normal  devreli fren"},
+            {"Text12", "Kalkış zamanı [s] Yukarı"},
+            {"Text15", "Kalkış zamanı [s] Aşağı"},
+            {"Text19", "Frenleme yolu [mm] Aşağı"},
+        };
+        for (const auto& [control, expected] : names) QCOMPARE(name(w, "Form4", control), QString(expected));
+        QVERIFY(!travel->widgetFor("Text11")->isVisible());
+        QVERIFY(!travel->widgetFor("Text21")->isVisible());
+
+        // The field names follow the drive kind.
+        auto* kind = w.widget<QComboBox>("Form4", "Combo1");
+        kind->setCurrentIndex(2);
+        emit kind->activated(2);
+        QCOMPARE(name(w, "Form4", "Text2"), QString("Dişli bölüm dairesi çapı D[mm]"));
+        QCOMPARE(name(w, "Form4", "Text6"), QString("Tahrik sistemi ile pinyon arası tahvil oranı"));
+        QVERIFY(!w.widget<QComboBox>("Form4", "Combo2")->isEnabled());
+    }
+
+    void tickBoxesSwitchTheirFields() {
+        testing::Windows w;
+        openTravel(w);
+        auto* axle = w.widget<QLineEdit>("Form4", "Text10");
+        click(w, "Form4", "Check1");
+        QVERIFY(!w.widget<QCheckBox>("Form4", "Check1")->isChecked());
+        QVERIFY(axle->isEnabled());
+        type(w, "Text9", "7,5");
+        click(w, "Form4", "Check1");
+        QCOMPARE(axle->text(), QString("2"));
+        QVERIFY(!axle->isEnabled());
+
+        type(w, "Text9", "");
+        click(w, "Form4", "Check1");
+        click(w, "Form4", "Check1");
+        QCOMPARE(w.box.take(), std::vector<std::string>{"ZEDEZUVA: Teker çapı girilmeden tahmin yapılamaz !"});
+        QVERIFY(w.widget<QCheckBox>("Form4", "Check1")->isChecked());
+    }
+
+    void calculationShowsPowerSpeedMotorAndEstimates() {
+        testing::Windows w;
+        openTravel(w);
+        for (auto [field, value] :
+             {std::pair{"Text2", "300"}, {"Text9", "200"}, {"Text1", "5000"}, {"Text3", "5"}, {"Text4", "0,5"}}) {
+            type(w, field, value);
+        }
+        click(w, "Form4", "Command1");
+        QCOMPARE(w.box.take(), std::vector<std::string>{});
+        QCOMPARE(w.widget<QLineEdit>("Form4", "Text5")->text(), QString("3,297"));
+        QCOMPARE(w.widget<QLineEdit>("Form4", "Text7")->text(), QString("31"));
+        QCOMPARE(w.widget<QLineEdit>("Form4", "Text10")->text(), QString("67"));
+        QCOMPARE(w.widget<QComboBox>("Form4", "Combo6")->currentText(), QString("4"));
+        QCOMPARE(w.widget<QComboBox>("Form4", "Combo8")->currentText(), QString("60"));
+        QCOMPARE(w.widget<QLineEdit>("Form4", "Text12")->text(), QString("0,366"));
+        QVERIFY(w.widget<QCheckBox>("Form4", "Check3")->isEnabled());
+        QVERIFY(!w.widget<QComboBox>("Form4", "Combo6")->isEnabled());
+        click(w, "Form4", "Check3");
+        QVERIFY(w.widget<QComboBox>("Form4", "Combo6")->isEnabled());
+    }
+
+    void airResistanceDialogDisablesTheTravelWindowWhileOpen() {
+        testing::Windows w;
+        openTravel(w);
+        click(w, "Form4", "Command6");
+        FormWindow* air = w.window("Form9");
+        QVERIFY(air && air->isVisible());
+        QCOMPARE(air->windowTitle(), QString("Hava Direnci"));
+        QVERIFY(!w.window("Form4")->isEnabled());
+        QCOMPARE(name(w, "Form9", "Command6"), QString("Toplam projeksiyon alanı [m^2]"));
+        QCOMPARE(name(w, "Form9", "Command1"), QString("Cw Toplam direnç katsayısı"));
+
+        testing::typeInto(w.widget<QLineEdit>("Form9", "Text1"), "3,5");
+        click(w, "Form9", "Command2");
+        QVERIFY(!air->isVisible());
+        QVERIFY(w.window("Form4")->isEnabled());
+
+        click(w, "Form4", "Command6");
+        QCOMPARE(w.widget<QLineEdit>("Form9", "Text1")->text(), QString("3,5"));
+        w.window("Form9")->close();
+        QVERIFY(!w.window("Form9"));
+        QVERIFY(w.window("Form4")->isEnabled());
+    }
+};
+
+static RegisterWindowTest<TravelWindowTest> registerTravelWindowTest;
+
+}  // namespace zedezuva
+
+#include "travel_window_test.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+// "Hava Direnci": edits the total projected area and drag coefficient that
+// the travel form's air resistance uses. It stays loaded while hidden,
+// keeping what was typed, until the travel form goes back to the menu.
+class AirResistanceForm : public DialogForm {
+public:
+    explicit AirResistanceForm(App& app);
+
+    // Shows the travel form's current values; used when the dialog is loaded.
+    void takeOver(const std::string& area, const std::string& dragCoefficient);
+
+private:
+    void acceptClick();
+    // Reads a field with two decimals; a refusal is shown titled "Message".
+    std::optional<double> read(std::string_view field, const char* notNumericMessage, bool (*refused)(double),
+                               const char* rangeMessage);
+};
+
+}  // namespace zedezuva
