@@ -4,6 +4,7 @@
 
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
+#include "rotary_tables/rotary_table_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
@@ -15,6 +16,7 @@ void registerAllForms(App& app) {
     app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
     app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
+    app.registerForm("Form18", [](App& a) { return std::make_unique<RotaryTableForm>(a); });
 }
 
 }  // namespace zedezuva
