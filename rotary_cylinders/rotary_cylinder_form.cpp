@@ -77,11 +77,13 @@ constexpr int kRowHeight = 330;
 constexpr int kLeftLabel = 240;
 constexpr int kLeftField = 2700;
 constexpr int kRightLabel = 4860;
-constexpr int kRightField = 6840;
-constexpr int kLabelWidth = 2400;
+constexpr int kRightField = 6600;
+// The motor row below the line has longer labels.
+constexpr int kMotorField = 7080;
 constexpr int kLabelHeight = 405;
 constexpr int kTextWidth = 1215;
 constexpr int kComboWidth = 1935;
+constexpr int kRightComboWidth = 2175;
 constexpr int kResultTop = 5160;
 
 int rowTop(int row) {
@@ -96,13 +98,13 @@ RotaryCylinderForm::RotaryCylinderForm(App& app)
 
     // A label and its field on one row; long labels wrap.
     auto row = [this](int labelLeft, int fieldLeft, int top, const char* label, const char* caption) {
-        addLabel(label, caption, {labelLeft, top - 30, kLabelWidth, kLabelHeight});
+        addLabel(label, caption, {labelLeft, top - 30, fieldLeft - labelLeft - 60, kLabelHeight});
         return TwipsRect{fieldLeft, top, 0, kRowHeight};
     };
     auto combo = [&](int left, int field, int r, const char* name, const char* label, const char* caption,
                      const char* text) -> Control& {
         TwipsRect rect = row(left, field, rowTop(r), label, caption);
-        rect.width = kComboWidth;
+        rect.width = field == kLeftField ? kComboWidth : kRightComboWidth;
         return addComboBox(name, rect, label, text);
     };
     auto text = [&](int left, int field, int r, const char* name, const char* label, const char* caption,
@@ -132,8 +134,8 @@ RotaryCylinderForm::RotaryCylinderForm(App& app)
     text(kRightLabel, kRightField, 4, "Text3", "Label16", "Tahrik verimi", "0,90");
 
     // No label of its own: announced by the form's title.
-    addPictureBox("Picture1", {kRightLabel, rowTop(5), kRightField + kComboWidth - kRightLabel, 2190}).accessibleName =
-        "Döner Silindirler";
+    addPictureBox("Picture1", {kRightLabel, rowTop(5), kRightField + kRightComboWidth - kRightLabel, 2190})
+        .accessibleName = "Döner Silindirler";
 
     addLine("Line1", {kLeftLabel, kResultTop - 150, 9600, 15});
     // Results stand on the inactive-caption-text colour, a light grey.
@@ -144,15 +146,15 @@ RotaryCylinderForm::RotaryCylinderForm(App& app)
     };
     result(kLeftLabel, kLeftField, 0, "Text5", "Label17", "Gerekli Güç [kW]");
     result(kLeftLabel, kLeftField, 1, "Text7", "Label18", "Gerekli Devir [d/d]");
-    TwipsRect powerRect = row(kRightLabel, kRightField, kResultTop, "Label19", "Seçilen Güç [kW]");
+    TwipsRect powerRect = row(kRightLabel, kMotorField, kResultTop, "Label19", "Seçilen Güç [kW]");
     powerRect.width = kTextWidth;
     setActive(addComboBox("Combo6", powerRect, "Label19", std::string(kNoEntryText)), false);
-    addCheckBox("Check3", "Otomatik", {kRightField + kTextWidth + 120, kResultTop, 1200, kRowHeight}, true).onClick =
+    addCheckBox("Check3", "Otomatik", {kMotorField + kTextWidth + 120, kResultTop, 1200, kRowHeight}, true).onClick =
         [this] { syncMotorListsWithAutomatic(*this, kMotorRow); };
-    TwipsRect speedRect = row(kRightLabel, kRightField, kResultTop + kRowStep, "Label20", "Seçilen motor devri [d/d]");
+    TwipsRect speedRect = row(kRightLabel, kMotorField, kResultTop + kRowStep, "Label20", "Seçilen motor devri [d/d]");
     speedRect.width = kTextWidth;
     setActive(addComboBox("Combo7", speedRect, "Label20", std::string(kAutomaticMotorSpeedText)), false);
-    result(kRightLabel, kRightField, 2, "Text13", "Label21", "Kalkış zamanı [s]");
+    result(kRightLabel, kMotorField, 2, "Text13", "Label21", "Kalkış zamanı [s]");
 
     addButton("Command1", "Hesapla", {8910, 720, 960, 855}).onClick = [this] { calculateClick(); };
     addButton("Command2", "Seç", {8910, 1680, 960, 855}).onClick = [this] { selectFromCatalogue(); };

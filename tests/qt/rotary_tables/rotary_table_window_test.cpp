@@ -26,7 +26,11 @@ private slots:
         QVERIFY(!w.window("Form2"));
         QCOMPARE(table->windowTitle(), QString("DORVAK ZEDEZUVA - Döner Tablalar"));
         QCOMPARE(table->minimumSize(), table->maximumSize());
-        QCOMPARE(table->focusWidget(), table->widgetFor("Combo1"));
+        // The kind list is the first control the keyboard reaches.
+        QWidget* first = table->nextInFocusChain();
+        while (first != table && !(first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)))
+            first = first->nextInFocusChain();
+        QCOMPARE(first, table->widgetFor("Combo1"));
         auto* picture = w.widget<QLabel>("Form18", "Picture1");
         QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name), QString("Döner Tablalar"));
