@@ -274,14 +274,17 @@ TEST_F(CylinderFixture, ChecksRefuseInOrderWithMessageFocusAndReset) {
     calculate();
     const auto before = results();
     ASSERT_EQ(before[0], "16,023");
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         fillWheelExample();
         typeAll({{"Combo1", "Destek Tekeri"},
                  {"Combo3", "Bilyalı / Masuralı"},
                  {"Combo4", "Çelik-Çelik"},
                  {"Combo5", "İdeal"},
                  {"Combo2", "2/8 dolu,ince cidarlı"}});
-        // The last field is broken too: only the first refusal is reported.
+        // The next check and the last field fail too: only the first refusal
+        // is reported, which also holds the checks in their order.
+        if (i + 1 < std::size(cases)) typeAll(cases[i + 1].texts);
         if (c.texts.count("Text3") == 0) type("Text3", "2");
         typeAll(c.texts);
         p.app.takeFocusRequest();
@@ -291,8 +294,9 @@ TEST_F(CylinderFixture, ChecksRefuseInOrderWithMessageFocusAndReset) {
         ASSERT_EQ(p.box.shown.size(), 1u) << label;
         EXPECT_EQ(p.box.shown[0], (Shown{c.message, "Uyarı"})) << label;
         EXPECT_EQ(p.focused(), c.focus ? std::string("Form6.") + c.focus : "") << label;
-        if (c.field) {
-            EXPECT_EQ(text(c.field), c.resetTo) << label;
+        // Only the refused list is put back; nothing else is emptied or reset.
+        for (const auto& [field, typed] : c.texts) {
+            EXPECT_EQ(text(field), c.field && field == c.field ? c.resetTo : typed) << label << " " << field;
         }
         EXPECT_EQ(results(), before) << label << ": results stay as they were";
     }

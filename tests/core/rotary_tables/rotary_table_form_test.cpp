@@ -229,9 +229,12 @@ TEST_F(TableFixture, EachCheckRefusesInOrderWithItsMessageFocusAndReset) {
     calculate();
     const auto before = results();
     ASSERT_EQ(before[0], "0,031");
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         fillExample();
-        // The last field is broken too: only the first refusal is reported.
+        // The next check and the last field fail too: only the first refusal
+        // is reported, which also holds the checks in their order.
+        if (i + 1 < std::size(cases)) type(cases[i + 1].field, cases[i + 1].text);
         if (std::string(c.field) != "Text19") type("Text19", "9");
         type(c.field, c.text);
         p.box.shown.clear();
@@ -269,7 +272,8 @@ TEST_F(TableFixture, FieldsOfTheWheelKindsAndOffCentreLoadAreRefusedInTurn) {
     };
     choose("Combo1", 5);
     choose("Combo4", 1);
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         fillExample();
         typeAll({{"Combo2", "Çelik üzerine çelik"},
                  {"Text9", "500"},
@@ -279,6 +283,7 @@ TEST_F(TableFixture, FieldsOfTheWheelKindsAndOffCentreLoadAreRefusedInTurn) {
                  {"Text16", "60"},
                  {"Text17", "1600"},
                  {"Text10", "1000"}});
+        if (i + 1 < std::size(cases)) type(cases[i + 1].field, cases[i + 1].text);
         type(c.field, c.text);
         type("Text18", "");
         p.box.shown.clear();
