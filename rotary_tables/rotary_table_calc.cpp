@@ -12,7 +12,8 @@ bool sideDriven(TableKind kind) {
 }
 
 // The formulas are evaluated as written, in this order, since their rounding
-// is part of the shown results.
+// is part of the shown results. Every divisor (t, η, d5, d7) is a field that
+// the form refuses unless it is above zero.
 RotaryTableResult computeRotaryTable(const RotaryTableInput& in) {
     RotaryTableResult r{};
     const double nT = in.tableSpeed;
