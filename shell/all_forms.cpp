@@ -8,6 +8,8 @@
 #include "mixers/mixer_form.h"
 #include "screw_conveyors/screw_form.h"
 #include "screw_conveyors/speed_selection_form.h"
+#include "rotary_cylinders/rotary_cylinder_form.h"
+#include "rotary_tables/rotary_table_form.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
@@ -29,6 +31,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form14", [](App& a) { return std::make_unique<ScrewSpeedSelectionForm>(a); });
     app.registerForm("Form4", [](App& a) { return std::make_unique<TravelForm>(a); });
     app.registerForm("Form9", [](App& a) { return std::make_unique<AirResistanceForm>(a); });
+    app.registerForm("Form6", [](App& a) { return std::make_unique<RotaryCylinderForm>(a); });
+    app.registerForm("Form18", [](App& a) { return std::make_unique<RotaryTableForm>(a); });
 }
 
 }  // namespace zedezuva

@@ -77,7 +77,7 @@ const MenuEntry kEntries[] = {
      1500,
      "menu_silindir.png",
      "Form6",
-     nullptr},
+     "Combo1"},
     {"Command6",
      {5760, 2340, kButtonWidth, kButtonHeight},
      "Label8",

@@ -22,18 +22,25 @@ TEST(Navigation, StartsWithTheMenuAlone) {
 TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
     Program p;
     Form& menu = *p.app.find("Form2");
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "Konveyörler"},         {"Command2", "Kaldırma Sistemleri"}, {"Command3", "Yürütme Sistemleri"},
-        {"Command4", "Sıvı Karıştırıcılar"}, {"Command10", "Dikey Elevatörler"},  {"Command5", "Döner Silindirler"},
-        {"Command6", "Soğuk Tel Çekme"},     {"Command7", "Soğuk Haddeleme"},     {"Command8", "Helezon Götürücüler"},
-        {"Command9", "Döner Tablalar"},
+    struct Entry {
+        const char* button;
+        const char* label;
+        const char* form;
     };
-    const std::set<std::string> built{"Command2", "Command4", "Command6", "Command7", "Command8", "Command3"};
-    for (const auto& [button, label] : buttons) {
+    const Entry buttons[] = {
+        {"Command1", "Konveyörler", "Form3"},          {"Command2", "Kaldırma Sistemleri", "Form1"},
+        {"Command3", "Yürütme Sistemleri", "Form4"},   {"Command4", "Sıvı Karıştırıcılar", "Form5"},
+        {"Command10", "Dikey Elevatörler", "Form11"},  {"Command5", "Döner Silindirler", "Form6"},
+        {"Command6", "Soğuk Tel Çekme", "Form7"},      {"Command7", "Soğuk Haddeleme", "Form8"},
+        {"Command8", "Helezon Götürücüler", "Form13"}, {"Command9", "Döner Tablalar", "Form18"},
+    };
+    for (const auto& [button, label, form] : buttons) {
         const Control& c = menu.control(button);
         EXPECT_EQ(c.accessibleName, label) << button;
-        EXPECT_EQ(c.enabled, built.contains(button)) << button;
+        // Only the kinds whose form is part of the program can be opened.
+        EXPECT_EQ(c.enabled, p.app.isRegistered(form)) << button;
     }
+    EXPECT_TRUE(menu.control("Command2").enabled);
     // A disabled button does nothing.
     p.app.click(menu, "Command1");
     EXPECT_EQ(p.loaded(), Names{"Form2"});

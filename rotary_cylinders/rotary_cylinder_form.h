@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+// The rotary cylinder form: torque, required power and output speed of a
+// drum driven at its centre or through a support wheel, with the choice of a
+// standard motor and its start-up time.
+class RotaryCylinderForm : public CalculationForm {
+public:
+    explicit RotaryCylinderForm(App& app);
+
+    void load() override;
+
+private:
+    void driveClick();
+    void fillClick();
+    void calculateClick();
+};
+
+}  // namespace zedezuva

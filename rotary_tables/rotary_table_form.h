@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+// The rotary table form: required power and output speed of a turntable on a
+// thrust bearing or on support wheels, with the choice of a standard motor
+// and its start-up time.
+class RotaryTableForm : public CalculationForm {
+public:
+    explicit RotaryTableForm(App& app);
+
+    void load() override;
+
+private:
+    void kindClick();
+    void positionClick();
+    void calculateClick();
+};
+
+}  // namespace zedezuva

@@ -1,0 +1,106 @@
+#include "shell/motor_choice.h"
+
+#include <cmath>
+
+#include "shell/app.h"
+#include "shell/form.h"
+#include "shell/number_text.h"
+
+namespace zedezuva {
+
+MotorDecision decideMotor(bool automatic, std::string_view powerText, std::string_view speedText, double requiredKw) {
+    MotorDecision d{std::string(powerText), std::string(speedText)};
+    // Written so that a NaN also counts as beyond the list.
+    if (!(requiredKw <= kLargestMotorKw)) {
+        d.powerText = kNoEntryText;
+        d.speedText = kNoEntryText;
+        return d;
+    }
+    const std::string automaticPower(automaticMotorPowerText(requiredKw));
+    if (automatic) {
+        d.speedText = kAutomaticMotorSpeedText;
+        d.powerText = automaticPower;
+        return d;
+    }
+    const auto ownPower = motorPowerKw(powerText);
+    if (!ownPower) {
+        d.refusal = MotorListRefusal::Power;
+        d.powerText = kDefaultMotorPowerText;
+        return d;
+    }
+    if (!motorSpeedRpm(speedText)) {
+        d.refusal = MotorListRefusal::Speed;
+        d.speedText = kDefaultMotorSpeedText;
+        return d;
+    }
+    if (*ownPower < requiredKw) {
+        d.tooSmall = true;
+        d.powerText = automaticPower;
+    }
+    return d;
+}
+
+std::optional<ChosenMotor> chosenMotor(std::string_view powerText, std::string_view speedText) {
+    const auto power = motorPowerKw(powerText);
+    const auto speed = motorSpeedRpm(speedText);
+    if (!power || !speed) return std::nullopt;
+    return ChosenMotor{*power, *speed, *motorData(*speed, *power)};
+}
+
+double startUpTime(const ChosenMotor& motor, const StartUpLoad& load) {
+    const double nm = motor.speedRpm;
+    const double ratio = load.speedRpm / nm;
+    const double Jr = load.inertia * (ratio * ratio);
+    const double ML = load.requiredKw / nm * 9550;
+    const double MA = motor.powerKw / nm * 9550 * motor.data.startTorqueRatio;
+    return (motor.data.rotorInertia + Jr / load.efficiency) * nm / 9.55 / (MA - ML);
+}
+
+std::string startUpTimeText(const std::optional<ChosenMotor>& motor, const StartUpLoad& load) {
+    if (!motor) return std::string(kNoEntryText);
+    const double t = roundHalfEven(startUpTime(*motor, load), 3);
+    if (!std::isfinite(t) || t < 0) return std::string(kNoEntryText);
+    return formatNumber(t);
+}
+
+bool runMotorChoice(Form& form, const MotorRow& row, double requiredKw, const std::string& tooSmallTitle) {
+    App& app = form.app();
+    Control& power = form.control(row.powerList);
+    Control& speed = form.control(row.speedList);
+    const MotorDecision d = decideMotor(form.control(row.automatic).value, power.text, speed.text, requiredKw);
+    switch (d.refusal) {
+        case MotorListRefusal::Power: app.message(kMotorPowerRefusal, kWarningTitle); break;
+        case MotorListRefusal::Speed: app.message(kMotorSpeedRefusal, kWarningTitle); break;
+        case MotorListRefusal::None:
+            if (d.tooSmall) app.message(kMotorTooSmallWarning, tooSmallTitle);
+            break;
+    }
+    power.setListText(d.powerText);
+    speed.setListText(d.speedText);
+    switch (d.refusal) {
+        case MotorListRefusal::Power: app.setFocus(form, power); return false;
+        case MotorListRefusal::Speed: app.setFocus(form, speed); return false;
+        case MotorListRefusal::None: return true;
+    }
+    return true;
+}
+
+void syncMotorListsWithAutomatic(Form& form, const MotorRow& row) {
+    const bool own = !form.control(row.automatic).value;
+    for (std::string_view name : {row.powerList, row.speedList}) {
+        Control& list = form.control(name);
+        list.enabled = own;
+        list.background = own ? Background::Window : Background::ButtonFace;
+    }
+}
+
+void fillMotorLists(Form& form, const MotorRow& row) {
+    Control& power = form.control(row.powerList);
+    Control& speed = form.control(row.speedList);
+    for (std::string_view text : motorPowerTexts()) power.items.emplace_back(text);
+    for (std::string_view text : motorSpeedTexts()) speed.items.emplace_back(text);
+    power.setListText(power.text);
+    speed.setListText(speed.text);
+}
+
+}  // namespace zedezuva
