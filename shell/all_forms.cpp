@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "elevators/capacity_form.h"
+#include "elevators/elevator_form.h"
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
 #include "shell/app.h"
@@ -15,6 +17,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form10", [](App& a) { return std::make_unique<LocatorForm>(a); });
     app.registerForm("Form1", [](App& a) { return std::make_unique<HoistForm>(a); });
     app.registerForm("Form17", [](App& a) { return std::make_unique<BrakeSelectionForm>(a); });
+    app.registerForm("Form11", [](App& a) { return std::make_unique<ElevatorForm>(a); });
+    app.registerForm("Form12", [](App& a) { return std::make_unique<CapacityForm>(a); });
 }
 
 }  // namespace zedezuva

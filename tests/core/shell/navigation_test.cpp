@@ -29,7 +29,8 @@ TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
     for (const auto& [button, label] : buttons) {
         const Control& c = menu.control(button);
         EXPECT_EQ(c.accessibleName, label) << button;
-        EXPECT_EQ(c.enabled, std::string(button) == "Command2") << button;
+        const std::string name = button;
+        EXPECT_EQ(c.enabled, name == "Command2" || name == "Command10") << button;
     }
     // A disabled button does nothing.
     p.app.click(menu, "Command1");
