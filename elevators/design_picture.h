@@ -12,6 +12,7 @@ namespace zedezuva {
 // program, never a file of the same name in the working folder. Empty when
 // the copy is missing, which leaves the box blank.
 inline std::string designPicture(const App& app, std::string_view fileName) {
+    if (app.programFolder().empty()) return {};
     const std::filesystem::path path = std::filesystem::path(app.programFolder()) / fileName;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
