@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "elevators/design_picture.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -47,12 +46,12 @@ CapacityForm::CapacityForm(App& app)
     field("Text4", "Label6", "Doluluk oranı", 5, "0,7");
     Control& propose = addButton("Command1", "", {kOptionLeft, rowTop(5) - 15, 345, 345});
     propose.accessibleName = "Doluluk oranı";
-    propose.picture = designPicture(app, "elv_oneri.png");
+    propose.picture = app.picturePath("elv_oneri.png");
     propose.onClick = [this] { proposeFillRatio(); };
     addLabel("Label7", "Kapasite [t/saat]", {kLabelLeft, rowTop(6), kLabelWidth, kRowHeight});
     addTextBox("Text6", {kFieldLeft, rowTop(6), kFieldWidth, kRowHeight}, "Label7", "", ControlStyle::Result);
 
-    addPictureBox("Picture1", {3480, rowTop(1), 3060, 2415}).picture = designPicture(app, "elv_kepce_olcu.jpg");
+    addPictureBox("Picture1", {3480, rowTop(1), 3060, 2415}).picture = app.picturePath("elv_kepce_olcu.jpg");
 
     addButton("Command2", "Hesapla", {780, kButtonTop, 1215, 375}).onClick = [this] { calculateClick(); };
     addButton("Command4", "Kabul Et", {2670, kButtonTop, 1215, 375}).onClick = [this] { acceptClick(); };

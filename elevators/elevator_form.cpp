@@ -1,7 +1,6 @@
 #include "elevators/elevator_form.h"
 
 #include "elevators/capacity_form.h"
-#include "elevators/design_picture.h"
 #include "elevators/elevator_calc.h"
 #include "elevators/elevator_kinds.h"
 #include "shell/app.h"
@@ -70,7 +69,7 @@ ElevatorForm::ElevatorForm(App& app)
     auto small = [this](const char* button, int left, int row, const char* picture,
                         const std::string& name) -> Control& {
         Control& b = addButton(button, "", {left, leftRow(row), kSmallButton, kSmallButton});
-        b.picture = designPicture(this->app(), picture);
+        b.picture = this->app().picturePath(picture);
         b.accessibleName = name;
         return b;
     };
@@ -119,7 +118,7 @@ ElevatorForm::ElevatorForm(App& app)
     rightField("Text5", "Label14", "Gerekli Güç [kW]", 1, "", ControlStyle::Result);
     rightField("Text11", "Label15", kStartPowerLabel, 2, "", ControlStyle::Result);
     Control& startInfo = addButton("Command9", "", {8385, rightRow(2), kSmallButton, kSmallButton});
-    startInfo.picture = designPicture(app, "elv_bilgi.png");
+    startInfo.picture = app.picturePath("elv_bilgi.png");
     startInfo.accessibleName = std::string(kStartPowerLabel) + " Bilgi";
     startInfo.onClick = info(kWarningTitle, kStartPowerInfo);
     rightField("Text7", "Label16", "Gerekli Devir [d/d]", 3, "", ControlStyle::Result);
@@ -138,8 +137,8 @@ void ElevatorForm::load() {
     buckets.setListText(buckets.text);
     captureWorkingFolder();
     // The form's own illustrations until a kind is chosen.
-    control("Picture1").picture = designPicture(app(), "elv_tasarim.jpg");
-    control("Picture2").picture = designPicture(app(), "elv_kepce_tasarim.jpg");
+    control("Picture1").picture = app().picturePath("elv_tasarim.jpg");
+    control("Picture2").picture = app().picturePath("elv_kepce_tasarim.jpg");
 }
 
 namespace {

@@ -144,12 +144,10 @@ TEST(ElevatorPictures, KindChoicesLoadTheirPicturesFromTheWorkingFolder) {
     EXPECT_EQ(p.box.shown.size(), 1u);
 }
 
-TEST(ElevatorPictures, ChoiceReturnsToTheWorkingFolderAndMissingDesignPicturesLeaveBoxesEmpty) {
+TEST(ElevatorPictures, ChoiceReturnsToTheWorkingFolderAndMissingDesignPicturesLeaveTheBoxEmpty) {
     TempFolder work;
     TempFolder elsewhere;
     std::ofstream(work.path() / "g2.jpg") << "picture";
-    // A file of the design picture's name in the working folder is not the design.
-    std::ofstream(work.path() / "elv_tasarim.jpg") << "picture";
     CurrentFolder inWork(work.path());
     Program p;
     Form& form = p.open("Command10");

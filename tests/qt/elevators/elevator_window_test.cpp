@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,11 +46,18 @@ private slots:
             QCOMPARE(name(form->widgetFor(button)), QString::fromUtf8(label));
             QVERIFY(w.widget<QPushButton>("Form11", button)->text().isEmpty());
         }
-        // A picked kind shows its picture.
+        // The design pictures and button images are drawn; a picked kind
+        // shows its own picture instead.
+        auto* picture = w.widget<QLabel>("Form11", "Picture1");
+        QVERIFY(!picture->pixmap().isNull());
+        QVERIFY(!w.widget<QLabel>("Form11", "Picture2")->pixmap().isNull());
+        QVERIFY(!w.widget<QPushButton>("Form11", "Command6")->icon().isNull());
+        const QImage design = picture->pixmap().toImage();
         auto* kind = w.widget<QComboBox>("Form11", "Combo1");
         kind->setCurrentIndex(1);
         emit kind->activated(1);
-        QVERIFY(!w.widget<QLabel>("Form11", "Picture1")->pixmap().isNull());
+        QVERIFY(!picture->pixmap().isNull());
+        QVERIFY(picture->pixmap().toImage() != design);
     }
 
     void calculatesThroughTheCapacityDialog() {
