@@ -121,14 +121,16 @@ TEST_F(CapacityFixture, CapacityFromWeightOrVolume) {
     EXPECT_EQ(dialogText("Text5"), "3,06");
     EXPECT_EQ(dialogText("Text6"), "37");  // 36,99
 
-    // A fill ratio above 1 is accepted; v is read with two decimals (2,999 is 2,99).
+    // A fill ratio above 1 is accepted; v is read with two decimals.
     clickInDialog("Command3");
     type("Text4", "2,999");
     click("Command4");
+    clickInDialog("Option2");
+    typeInDialog("Text5", "5");
     typeInDialog("Text4", "1,5");
     clickInDialog("Command2");
     EXPECT_EQ(messages(), Messages{});
-    EXPECT_EQ(dialogText("Text6"), "198");  // 3,0581 · 1,5 · 2,99 / 0,25 · 3,6 = 197,51
+    EXPECT_EQ(dialogText("Text6"), "323");  // 5 · 1,5 · 2,99 / 0,25 · 3,6 = 322,92 (2,999 would give 324)
     EXPECT_FALSE(form.enabled());
 }
 

@@ -437,6 +437,20 @@ TEST_F(ElevatorFixture, TakeUpForceEstimateRefusesInReadOrder) {
     EXPECT_EQ(dialog().control("Combo1").text, "Kuru kum");
 }
 
+TEST(ElevatorCatalogue, SelectShowsTheLocatorWhenNoCatalogueIsFound) {
+    TempFolder work;
+    CurrentFolder inWork(work.path());
+    Program p;
+    p.app.setCatalogueFolder(work.path() / "missing");
+    Form& form = p.open("Command10");
+    p.app.click(form, "Command2");
+    EXPECT_EQ(p.loaded(), (Texts{"Form11", "Form10"}));
+    EXPECT_TRUE(p.app.find("Form10")->visible());
+    EXPECT_TRUE(form.enabled());
+    p.app.click(form, "Command3");
+    EXPECT_EQ(p.loaded(), Texts{"Form2"});
+}
+
 TEST_F(ElevatorFixture, InformationButtons) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Command8", "Bilgi",
