@@ -114,11 +114,10 @@ double groupCoefficient(int group, double speed, SpeedTableUse use) {
 
 ElevatorResult computeElevator(const ElevatorInput& in) {
     ElevatorResult r{};
-    r.ratio = bucketRatio(in.spacing, in.length, in.speed);
-    r.factor = ratioFactor(r.ratio);
-    r.coefficient = groupCoefficient(in.group, in.speed, SpeedTableUse::Power);
+    const double factor = ratioFactor(bucketRatio(in.spacing, in.length, in.speed));
+    const double coefficient = groupCoefficient(in.group, in.speed, SpeedTableUse::Power);
     const double massFlow = (1000 * in.capacity) / 3600;
-    r.loadingTerm = loadingTerm(r.coefficient, r.factor, in.capacity);
+    r.loadingTerm = loadingTerm(coefficient, factor, in.capacity);
     // Both strands with their buckets plus the take-up forces as a mass per
     // metre of height, moving at v; 7 % of the lifting work is lost.
     r.lossTerm = (massFlow + in.speed * ((2 * in.takeUpForce / in.height) / 9.81 + 2 * in.weightPerMetre)) *
@@ -128,8 +127,8 @@ ElevatorResult computeElevator(const ElevatorInput& in) {
     r.power = roundHalfEven(((in.safetyFactor * total) / 1000) / in.efficiency, 2);
     r.startPower = roundHalfEven(1.5 * r.power, 2);
     // D is in mm; 3,1416 is the value of pi the results are built on.
-    r.outputSpeed = in.ratio * (((in.speed * 60000) / 3.1416) / in.drumDiameter);
-    r.shownSpeed = integerPart(r.outputSpeed + 0.01);
+    const double outputSpeed = in.ratio * (((in.speed * 60000) / 3.1416) / in.drumDiameter);
+    r.shownSpeed = integerPart(outputSpeed + 0.01);
     return r;
 }
 

@@ -50,15 +50,11 @@ struct ElevatorInput {
 };
 
 struct ElevatorResult {
-    double ratio;        // x
-    double factor;       // k
-    double coefficient;  // K
     double loadingTerm;  // P_K [W]
     double lossTerm;     // P_F [W]
     double liftingTerm;  // P_L [W]
     double power;        // required power [kW], rounded to two places
     double startPower;   // 1,5 × the rounded power, rounded to two places
-    double outputSpeed;  // n [1/min]
     double shownSpeed;   // integer part of n + 0,01
 };
 
