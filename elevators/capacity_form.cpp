@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "elevators/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -152,14 +153,20 @@ void CapacityForm::calculateClick() {
         read("Text4", "Doluluk oranı sayısal bir değer olmalı!", "Doluluk oranı pozitif bir değer olmalı!");
     if (!fillRatio) return;
 
-    double weight = *load;
+    const double weight = volumeMode ? bucketWeight(*load, material->unitWeight) : *load;
+    const double volume = volumeMode ? *load : bucketVolume(*load, material->unitWeight);
+    const double capacity = bucketCapacity(weight, *fillRatio, *speed, *spacing);
+    if (!allFinite({weight, volume, capacity})) {
+        a.message(kTooLargeMessage, kWarningTitle);
+        return;
+    }
+    // The typed load stays as typed; the other one shows the result.
     if (volumeMode) {
-        weight = bucketWeight(*load, material->unitWeight);
         control("Text5").text = formatNumber(roundHalfEven(weight, 2));
     } else {
-        control("Text3").text = formatNumber(roundHalfEven(bucketVolume(*load, material->unitWeight), 2));
+        control("Text3").text = formatNumber(roundHalfEven(volume, 2));
     }
-    control("Text6").text = formatNumber(roundHalfEven(bucketCapacity(weight, *fillRatio, *speed, *spacing), 0));
+    control("Text6").text = formatNumber(roundHalfEven(capacity, 0));
 }
 
 void CapacityForm::acceptClick() {

@@ -4,6 +4,8 @@
 #include "elevators/elevator_calc.h"
 #include "elevators/elevator_form.h"
 #include "elevators/elevator_kinds.h"
+#include "elevators/result_guard.h"
+#include "shell/app.h"
 #include "shell/number_text.h"
 
 namespace zedezuva {
@@ -14,6 +16,7 @@ void ElevatorForm::weightEstimateClick() {
     // A typed kind that is no item gives the factor 0, hence the least estimate.
     const double factor =
         typeFactor(kindOf(kElevatorKinds, control("Combo1").text), kindOf(kBucketKinds, control("Combo3").text));
+    // Finite for every capacity a double can hold.
     control("Text9").text = formatNumber(weightPerMetreEstimate(factor, *capacity));
 }
 
@@ -26,8 +29,13 @@ void ElevatorForm::takeUpEstimateClick() {
     if (!bucket) return;
     const auto capacity = readCapacity();
     if (!capacity) return;
-    control("Text10").text =
-        formatNumber(takeUpForceEstimate(bucket->material->group, bucket->spacing, bucket->length, *speed, *capacity));
+    const double force =
+        takeUpForceEstimate(bucket->material->group, bucket->spacing, bucket->length, *speed, *capacity);
+    if (!allFinite({force})) {
+        app().message(kTooLargeMessage, kWarningTitle);
+        return;
+    }
+    control("Text10").text = formatNumber(force);
 }
 
 }  // namespace zedezuva

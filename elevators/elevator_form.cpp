@@ -3,6 +3,7 @@
 #include "elevators/capacity_form.h"
 #include "elevators/elevator_calc.h"
 #include "elevators/elevator_kinds.h"
+#include "elevators/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -224,6 +225,10 @@ void ElevatorForm::calculateClick() {
 
     const ElevatorResult r = computeElevator({*speed, *capacity, *height, *weight, *takeUp, *diameter, *ratio, *safety,
                                               *efficiency, bucket->material->group, bucket->spacing, bucket->length});
+    if (!allFinite({r.power, r.startPower, r.shownSpeed})) {
+        a.message(kTooLargeMessage, kWarningTitle);
+        return;
+    }
     control("Text5").text = formatNumber(r.power);
     control("Text11").text = formatNumber(r.startPower);
     control("Text7").text = formatNumber(r.shownSpeed);

@@ -437,6 +437,49 @@ TEST_F(ElevatorFixture, TakeUpForceEstimateRefusesInReadOrder) {
     EXPECT_EQ(dialog().control("Combo1").text, "Kuru kum");
 }
 
+TEST_F(ElevatorFixture, ResultsThatWouldOverflowAreRefusedWithoutChangingAnyField) {
+    fill();
+    calculate();
+    type("Text4", "1");
+    type("Text3", "50");
+    click("Command5");
+    typeInDialog("Text5", "5");
+    clickInDialog("Command2");
+    clickInDialog("Command3");  // enables the form again
+    ASSERT_EQ(messages(), Messages{});
+    const Texts before{text("Text5"),
+                       text("Text11"),
+                       text("Text7"),
+                       text("Text10"),
+                       dialog().control("Text3").text,
+                       dialog().control("Text6").text};
+    ASSERT_EQ(before, (Texts{"5,29", "7,94", "38", "300", "3270", "50"}));
+
+    struct Case {
+        const char* form;
+        const char* field;
+        const char* text;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"Form11", "Text3", "1e306", "Command1"},   // the lifting term overflows
+        {"Form11", "Text2", "1e-306", "Command1"},  // so does the drum speed
+        {"Form11", "Text3", "1e306", "Command5"},   // and the take-up force
+        {"Form12", "Text5", "1e306", "Command2"},   // and the bucket volume
+    };
+    for (const Case& c : cases) {
+        fill("1", "50", "20", "20", "300");
+        p.app.typeText(*p.app.find(c.form), c.field, c.text);
+        p.app.click(std::string(c.button) == "Command2" ? dialog() : form, c.button);
+        clickInDialog("Command3");
+        EXPECT_EQ(messages(), (Messages{{"Girilen değerler hesap için çok büyük!", "Uyarı"}})) << c.field;
+        EXPECT_EQ((Texts{text("Text5"), text("Text11"), text("Text7"), text("Text10"), dialog().control("Text3").text,
+                         dialog().control("Text6").text}),
+                  before)
+            << c.field;
+    }
+}
+
 TEST(ElevatorCatalogue, SelectShowsTheLocatorWhenNoCatalogueIsFound) {
     TempFolder work;
     CurrentFolder inWork(work.path());
