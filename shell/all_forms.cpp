@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "elevators/capacity_form.h"
+#include "elevators/elevator_form.h"
 #include "hoisting/brake_selection_form.h"
 #include "hoisting/hoist_form.h"
 #include "sheet_rolling/sheet_rolling_form.h"
@@ -33,6 +35,8 @@ void registerAllForms(App& app) {
     app.registerForm("Form9", [](App& a) { return std::make_unique<AirResistanceForm>(a); });
     app.registerForm("Form6", [](App& a) { return std::make_unique<RotaryCylinderForm>(a); });
     app.registerForm("Form18", [](App& a) { return std::make_unique<RotaryTableForm>(a); });
+    app.registerForm("Form11", [](App& a) { return std::make_unique<ElevatorForm>(a); });
+    app.registerForm("Form12", [](App& a) { return std::make_unique<CapacityForm>(a); });
 }
 
 }  // namespace zedezuva

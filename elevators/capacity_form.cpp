@@ -1,0 +1,181 @@
+#include "elevators/capacity_form.h"
+
+#include <string>
+
+#include "elevators/result_guard.h"
+#include "shell/app.h"
+#include "shell/number_text.h"
+#include "shell/read_number_field.h"
+
+namespace zedezuva {
+
+namespace {
+
+constexpr const char* kDefaultMaterial = "Kuru kum";
+
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1500;
+constexpr int kFieldLeft = 1680;
+constexpr int kFieldWidth = 1095;
+constexpr int kRowHeight = 315;
+constexpr int kOptionLeft = 2835;
+constexpr int kButtonTop = 3255;
+
+constexpr int rowTop(int row) {
+    return 180 + row * 405;
+}
+
+}  // namespace
+
+CapacityForm::CapacityForm(App& app)
+    : DialogForm(app, "Form12", "DORVAK ZEDEZUVA - Kapasite hesabı", {0, 0, 6800, 4300}, "Form11") {
+    auto field = [this](const char* name, const char* label, const char* caption, int row, const char* text) {
+        addLabel(label, caption, {kLabelLeft, rowTop(row), kLabelWidth, kRowHeight});
+        addTextBox(name, {kFieldLeft, rowTop(row), kFieldWidth, kRowHeight}, label, text);
+    };
+    addLabel("Label1", "Malzeme", {kLabelLeft, rowTop(0), kLabelWidth, kRowHeight});
+    addComboBox("Combo1", {kFieldLeft, rowTop(0), 2535, kRowHeight}, "Label1", kDefaultMaterial);
+    field("Text1", "Label2", "a [m]", 1, "0,25");
+    field("Text2", "Label3", "L [m]", 2, "0,25");
+    field("Text5", "Label4", "Yük ağırlığı [kg]", 3, "");
+    // The option buttons carry no caption: each is announced by the field it enables.
+    addOptionButton("Option2", "", {kOptionLeft, rowTop(3), 255, kRowHeight}, 1, true).accessibleName =
+        "Yük ağırlığı [kg]";
+    field("Text3", "Label5", "Hacim V [cm^3]", 4, "");
+    addOptionButton("Option1", "", {kOptionLeft, rowTop(4), 255, kRowHeight}, 1, false).accessibleName =
+        "Hacim V [cm^3]";
+    field("Text4", "Label6", "Doluluk oranı", 5, "0,7");
+    Control& propose = addButton("Command1", "", {kOptionLeft, rowTop(5) - 15, 345, 345});
+    propose.accessibleName = "Doluluk oranı";
+    propose.picture = app.picturePath("elv_oneri.png");
+    propose.onClick = [this] { proposeFillRatio(); };
+    addLabel("Label7", "Kapasite [t/saat]", {kLabelLeft, rowTop(6), kLabelWidth, kRowHeight});
+    addTextBox("Text6", {kFieldLeft, rowTop(6), kFieldWidth, kRowHeight}, "Label7", "", ControlStyle::Result);
+
+    addPictureBox("Picture1", {3480, rowTop(1), 3060, 2415}).picture = app.picturePath("elv_kepce_olcu.jpg");
+
+    addButton("Command2", "Hesapla", {780, kButtonTop, 1215, 375}).onClick = [this] { calculateClick(); };
+    addButton("Command4", "Kabul Et", {2670, kButtonTop, 1215, 375}).onClick = [this] { acceptClick(); };
+    addButton("Command3", "İptal", {4560, kButtonTop, 1215, 375}).onClick = [this] { hideAndEnableCaller(); };
+
+    control("Option1").onClick = [this] { weightMode(false); };
+    control("Option2").onClick = [this] { weightMode(true); };
+}
+
+void CapacityForm::load() {
+    Control& materials = control("Combo1");
+    for (const BulkMaterial& m : bulkMaterials()) materials.items.emplace_back(m.name);
+    materials.setListText(materials.text);
+    control("Text5").text.clear();
+    weightMode(true);
+}
+
+// The weight is typed in weight mode and the volume in volume mode; the other
+// field shows the result and is greyed.
+void CapacityForm::weightMode(bool on) {
+    Control& weight = control("Text5");
+    Control& volume = control("Text3");
+    weight.enabled = on;
+    weight.background = on ? Background::Window : Background::LightGrey;
+    volume.enabled = !on;
+    volume.background = on ? Background::LightGrey : Background::Window;
+}
+
+void CapacityForm::proposeFillRatio() {
+    Control& materials = control("Combo1");
+    materials.fontName = "Batı";
+    const BulkMaterial* material = findBulkMaterial(materials.text);
+    if (material && material->proposedFillRatio) control("Text4").text = material->proposedFillRatio;
+    materials.fontName = "Türkçe";
+}
+
+const BulkMaterial* CapacityForm::readMaterial() {
+    Control& materials = control("Combo1");
+    const BulkMaterial* material = findBulkMaterial(materials.text);
+    if (!material) {
+        app().message("Lütfen geçerli bir malzeme seçiniz!", kWarningTitle);
+        materials.setListText(kDefaultMaterial);
+    }
+    return material;
+}
+
+std::optional<BucketFields> CapacityForm::readForCaller(const BucketFieldMessages& messages) {
+    App& a = app();
+    const BulkMaterial* material = readMaterial();
+    if (!material) {
+        a.show(*this);
+        a.setFocus(*this, control("Combo1"));
+        return std::nullopt;
+    }
+    const auto spacing = ReadNumberField(*this, control("Text1"),
+                                         {messages.spacingNotNumeric, notPositive, messages.spacingNotPositive});
+    if (!spacing) {
+        a.show(*this);
+        return std::nullopt;
+    }
+    const auto length =
+        ReadNumberField(*this, control("Text2"), {messages.lengthNotNumeric, notPositive, messages.lengthNotPositive});
+    if (!length) {
+        a.show(*this);
+        return std::nullopt;
+    }
+    return BucketFields{material, *spacing, *length};
+}
+
+void CapacityForm::calculateClick() {
+    App& a = app();
+    Form* elevator = a.find(caller());
+    // The dialog lives only while the elevator form is loaded.
+    if (!elevator) return;
+    // The speed is the elevator form's own field: while it is read that form
+    // is enabled, so that a refusal can put the focus there.
+    a.setEnabled(*elevator, true);
+    const auto speed = ReadNumberField(*elevator, elevator->control("Text4"),
+                                       {"Hız sayısal bir değer olmalı!", notPositive, "Hız pozitif bir değer olmalı!"});
+    if (!speed) return;
+    a.setEnabled(*elevator, false);
+
+    const BulkMaterial* material = readMaterial();
+    if (!material) return;
+    auto read = [this](const char* name, const char* notNumeric, const char* notPositiveMessage) {
+        return ReadNumberField(*this, control(name), {notNumeric, notPositive, notPositiveMessage});
+    };
+    const auto spacing = read("Text1", "a Uzunluğu sayısal bir değer olmalı!", "a Uzunluğu pozitif bir değer olmalı!");
+    if (!spacing) return;
+    if (!read("Text2", "L Uzunluğu sayısal bir değer olmalı!", "L Uzunluğu pozitif  bir değer olmalı!")) return;
+    const bool volumeMode = control("Option1").value;
+    const auto load = volumeMode
+                          ? read("Text3", "Hacim sayısal bir değer olmalı!", "Hacim pozitif bir değer olmalı!")
+                          : read("Text5", "Ağırlık sayısal bir değer olmalı!", "Ağırlık pozitif bir değer olmalı!");
+    if (!load) return;
+    // The fill ratio has no upper limit.
+    const auto fillRatio =
+        read("Text4", "Doluluk oranı sayısal bir değer olmalı!", "Doluluk oranı pozitif bir değer olmalı!");
+    if (!fillRatio) return;
+
+    const double weight = volumeMode ? bucketWeight(*load, material->unitWeight) : *load;
+    const double volume = volumeMode ? *load : bucketVolume(*load, material->unitWeight);
+    const double capacity = bucketCapacity(weight, *fillRatio, *speed, *spacing);
+    if (!allFinite({weight, volume, capacity})) {
+        a.message(kTooLargeMessage, kWarningTitle);
+        return;
+    }
+    // The typed load stays as typed; the other one shows the result.
+    if (volumeMode) {
+        control("Text5").text = formatNumber(roundHalfEven(weight, 2));
+    } else {
+        control("Text3").text = formatNumber(roundHalfEven(volume, 2));
+    }
+    control("Text6").text = formatNumber(roundHalfEven(capacity, 0));
+}
+
+void CapacityForm::acceptClick() {
+    App& a = app();
+    if (Form* elevator = a.find(caller())) {
+        a.setEnabled(*elevator, true);
+        elevator->control("Text3").text = control("Text6").text;
+    }
+    a.hide(*this);
+}
+
+}  // namespace zedezuva

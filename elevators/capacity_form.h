@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "elevators/elevator_calc.h"
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+// The bucket inputs that the elevator form reads from this dialog.
+struct BucketFields {
+    const BulkMaterial* material;
+    double spacing;  // a [m]
+    double length;   // L [m]
+};
+
+// How the elevator form words its refusals of a and L.
+struct BucketFieldMessages {
+    const char* spacingNotNumeric;
+    const char* spacingNotPositive;
+    const char* lengthNotNumeric;
+    const char* lengthNotPositive;
+};
+
+// "Kapasite hesabı": the capacity of a bucket elevator from the material, the
+// bucket spacing, one bucket's load (weight or volume) and the fill ratio at
+// the elevator form's speed. It also holds the material, a and L that the
+// elevator form reads. It stays loaded while hidden, keeping its texts and
+// mode, until the elevator form goes back to the menu.
+class CapacityForm : public DialogForm {
+public:
+    explicit CapacityForm(App& app);
+
+    void load() override;
+
+    // Reads material, a and L for the elevator form. A refusal shows its
+    // warning, shows this dialog without disabling the elevator form and puts
+    // the focus into the refused field.
+    std::optional<BucketFields> readForCaller(const BucketFieldMessages& messages);
+
+private:
+    void weightMode(bool on);
+    void proposeFillRatio();
+    void calculateClick();
+    void acceptClick();
+    // The material list's text when it names a material; otherwise the list
+    // is put back to "Kuru kum" after the warning.
+    const BulkMaterial* readMaterial();
+};
+
+}  // namespace zedezuva

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+class CapacityForm;
+
+// The bucket elevator form: required power, start-up power and output speed
+// of a belt or chain bucket elevator, with estimates for the running weight
+// and the take-up force and a capacity dialog.
+class ElevatorForm : public CalculationForm {
+public:
+    explicit ElevatorForm(App& app);
+
+    void load() override;
+
+private:
+    void elevatorKindClick();
+    void bucketKindClick();
+    void calculateClick();
+    void capacityClick();
+    void weightEstimateClick();
+    void takeUpEstimateClick();
+
+    // The capacity dialog, loaded (hidden) when it is not yet.
+    CapacityForm& capacityDialog();
+    // The speed read with two decimals by the dialog and the estimates.
+    std::optional<double> readSpeed(const char* notNumericMessage);
+    std::optional<double> readCapacity();
+};
+
+}  // namespace zedezuva
