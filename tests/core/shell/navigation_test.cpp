@@ -20,20 +20,31 @@ TEST(Navigation, StartsWithTheMenuAlone) {
 TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
     Program p;
     Form& menu = *p.app.find("Form2");
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "Konveyörler"},         {"Command2", "Kaldırma Sistemleri"}, {"Command3", "Yürütme Sistemleri"},
-        {"Command4", "Sıvı Karıştırıcılar"}, {"Command10", "Dikey Elevatörler"},  {"Command5", "Döner Silindirler"},
-        {"Command6", "Soğuk Tel Çekme"},     {"Command7", "Soğuk Haddeleme"},     {"Command8", "Helezon Götürücüler"},
-        {"Command9", "Döner Tablalar"},
+    struct Button {
+        const char* name;
+        const char* label;
+        const char* target;
     };
-    for (const auto& [button, label] : buttons) {
-        const Control& c = menu.control(button);
-        EXPECT_EQ(c.accessibleName, label) << button;
-        EXPECT_EQ(c.enabled, std::string(button) == "Command2") << button;
+    const Button buttons[] = {
+        {"Command1", "Konveyörler", "Form3"},          {"Command2", "Kaldırma Sistemleri", "Form1"},
+        {"Command3", "Yürütme Sistemleri", "Form4"},   {"Command4", "Sıvı Karıştırıcılar", "Form5"},
+        {"Command10", "Dikey Elevatörler", "Form11"},  {"Command5", "Döner Silindirler", "Form6"},
+        {"Command6", "Soğuk Tel Çekme", "Form7"},      {"Command7", "Soğuk Haddeleme", "Form8"},
+        {"Command8", "Helezon Götürücüler", "Form13"}, {"Command9", "Döner Tablalar", "Form18"},
+    };
+    for (const Button& b : buttons) {
+        const Control& c = menu.control(b.name);
+        EXPECT_EQ(c.accessibleName, b.label) << b.name;
+        EXPECT_EQ(c.enabled, p.app.isRegistered(b.target)) << b.name;
     }
+    EXPECT_TRUE(menu.control("Command1").enabled);
+    EXPECT_TRUE(menu.control("Command2").enabled);
     // A disabled button does nothing.
-    p.app.click(menu, "Command1");
-    EXPECT_EQ(p.loaded(), Names{"Form2"});
+    for (const Button& b : buttons) {
+        if (menu.control(b.name).enabled) continue;
+        p.app.click(menu, b.name);
+        EXPECT_EQ(p.loaded(), Names{"Form2"}) << b.name;
+    }
 }
 
 TEST(Navigation, HoistOpensFromTheMenuWithFocusInTheReevingList) {
