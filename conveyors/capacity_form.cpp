@@ -29,8 +29,9 @@ CapacityForm::CapacityForm(App& app)
         addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
         return &addComboBox(name, {kFieldLeft, top, width, kFieldHeight}, label, text);
     };
+    // A long label wraps onto two lines centred on its field.
     auto field = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
+        addLabel(label, caption, {kLabelLeft, top - 60, kLabelWidth, 450});
         return &addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
     };
     list("Combo1", "Label1", "Malzeme", 360, 1695, "Kuru kum");

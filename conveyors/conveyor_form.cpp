@@ -25,8 +25,8 @@ constexpr int kLeftLabel = 240;
 constexpr int kLeftLabelWidth = 2895;
 constexpr int kLeftField = 3195;
 constexpr int kLeftFieldWidth = 675;
-constexpr int kRightLabel = 4860;
-constexpr int kRightLabelWidth = 2490;
+constexpr int kRightLabel = 4020;
+constexpr int kRightLabelWidth = 3330;
 constexpr int kRightFieldWidth = 1335;
 constexpr int kFieldHeight = 330;
 
@@ -58,7 +58,7 @@ ConveyorForm::ConveyorForm(App& app)
     };
 
     addLabel("Label2", "Yük tipi", {kLeftLabel, 540, kLeftLabelWidth, kFieldHeight});
-    addComboBox("Combo2", {kLeftField, 540, 1335, kFieldHeight}, "Label2", kBulk).onClick = [this] { loadTypeClick(); };
+    addComboBox("Combo2", {kLeftField, 540, 1560, kFieldHeight}, "Label2", kBulk).onClick = [this] { loadTypeClick(); };
     left("Text1", "Label3", "Eğim açısı [derece]", 1050);
     left("Text4", "Label4", "Yük hızı v [m/s]", 1530);
     left("Text3", "Label5", "Kapasite  [t/saat]", 2025);
@@ -74,32 +74,32 @@ ConveyorForm::ConveyorForm(App& app)
     left("Text2", "Label10", "Tahrik tamburu çapı  D [mm]", 4455);
     left("Text6", "Label11", "Tahrik sistemi ile tahrik tamburu arasındaki tahvil", 4950, "1");
 
-    addLabel("Label12", "Konveyör tipi", {kRightLabel, 90, 1200, kFieldHeight});
+    addLabel("Label12", "Konveyör tipi", {4860, 90, 1200, kFieldHeight});
     Control& design = addComboBox("Combo4", {6120, 90, 4065, kFieldHeight}, "Label12", kRubberBeltDesign);
     design.onClick = [this] { designClick(); };
     addPictureBox("Picture1", {4860, 540, 4095, 2280});
     right("Text13", "Label13", "Tek parça yükün ağırlığı  [kg]", 7410, 2925);
     right("Text14", "Label14", "Yükler arası minimum mesafe [m]", 7410, 3381);
     addLabel("Label15", "Destek makaraları yataklaması", {kRightLabel, 3825, kRightLabelWidth, kFieldHeight});
-    addComboBox("Combo1", {7440, 3825, 1815, kFieldHeight}, "Label15", "Bilyalı / Masuralı");
+    addComboBox("Combo1", {7440, 3825, 1900, kFieldHeight}, "Label15", "Bilyalı / Masuralı");
     addLabel("Label16", "Ortam durumu", {kRightLabel, 4230, kRightLabelWidth, kFieldHeight});
     addComboBox("Combo3", {7410, 4230, 1335, kFieldHeight}, "Label16", "Temiz");
     right("Text8", "Label17", "Emniyet katsayısı", 7410, 4680, "1,2");
     right("Text9", "Label18", "Tahrik verimi", 7410, 5085, "0,8");
 
     addLabel("Label19", "Gerekli Güç [kW]", {1200, 5670, 2340, kFieldHeight});
-    addTextBox("Text5", {3600, 5670, 1095, kFieldHeight}, "Label19", "", ControlStyle::Result);
+    addTextBox("Text5", {3600, 5670, 900, kFieldHeight}, "Label19", "", ControlStyle::Result);
     addLabel("Label20", "Gerekli Devir [d/d]", {1200, 6075, 2340, kFieldHeight});
-    addTextBox("Text7", {3615, 6075, 1095, kFieldHeight}, "Label20", "", ControlStyle::Result);
+    addTextBox("Text7", {3615, 6075, 900, kFieldHeight}, "Label20", "", ControlStyle::Result);
     // The box alone, its text on a label beside it.
     constexpr const char* kStartupQuestion = "Seçilen motor gücünü göre yaklaşık motor kalkış süresini hesapla";
     Control& startup = addCheckBox("Check1", "", {4770, 5670, 255, 255});
     startup.accessibleName = kStartupQuestion;
     startup.buddy = "Label21";
-    addLabel("Label21", kStartupQuestion, {5070, 5640, 5300, kFieldHeight});
-    addLabel("Label22", "Kalkış zamanı [s]", {4770, 6075, 1335, kFieldHeight});
-    addTextBox("Text15", {6165, 6075, 1095, kFieldHeight}, "Label22", "", ControlStyle::Result);
-    addLabel("Label23", "Seçilen Güç [kW]", {7320, 6075, 1395, kFieldHeight});
+    addLabel("Label21", kStartupQuestion, {5070, 5580, 5400, 480});
+    addLabel("Label22", "Kalkış zamanı [s]", {4560, 6075, 1560, kFieldHeight});
+    addTextBox("Text15", {6165, 6075, 975, kFieldHeight}, "Label22", "", ControlStyle::Result);
+    addLabel("Label23", "Seçilen Güç [kW]", {7185, 6075, 1560, kFieldHeight});
     addTextBox("Text16", {8775, 6075, 1095, kFieldHeight}, "Label23", "", ControlStyle::Result);
 
     addButton("Command1", "Hesapla", {9360, 765, 1095, 975}).onClick = [this] { calculateClick(); };

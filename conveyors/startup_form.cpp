@@ -22,8 +22,9 @@ constexpr int kFieldHeight = 330;
 }  // namespace
 
 StartupForm::StartupForm(App& app) : DialogForm(app, "Form16", "İlave bilgi", {0, 0, 3900, 3980}, "Form3") {
+    // A long label wraps onto two lines centred on its field.
     auto field = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
+        addLabel(label, caption, {kLabelLeft, top - 45, kLabelWidth, 420});
         addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
     };
     field("Text2", "Label1", "Tek merdane ağırlığı [kg]", 495, "");
