@@ -1,5 +1,6 @@
 #include "conveyors/capacity_form.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "conveyors/capacity_calc.h"
@@ -199,6 +200,10 @@ void CapacityForm::calculateClick() {
     if (!result) {
         a.message("Konveyör eğim açısı çok yüksek. Malzeme geri kayıyor. Daha düşük eğim aöısı kullanın!",
                   kApplicationTitle);
+        return;
+    }
+    if (!std::isfinite(result->capacity)) {
+        a.message(kUncomputableMessage);
         return;
     }
     control("Text5").text = formatNumber(roundHalfEven(result->capacity, 0));

@@ -1,5 +1,6 @@
 #include "conveyors/conveyor_form.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -286,6 +287,11 @@ void ConveyorForm::calculateClick() {
         return;
 
     const ConveyorResult r = computeConveyor(in);
+    if (!std::isfinite(r.power) || !std::isfinite(r.drumSpeed) || !std::isfinite(r.movingMass) ||
+        !std::isfinite(in.speed / r.force)) {
+        a.message(kUncomputableMessage);
+        return;
+    }
     const double power = roundHalfEven(r.power, 3);
     control("Text5").text = formatNumber(power);
     control("Text7").text = formatNumber(roundHalfEven(r.drumSpeed, 2));

@@ -10,6 +10,11 @@ namespace zedezuva {
 class Form;
 struct Control;
 
+// Entries so large that a result would have no finite value are refused with
+// this warning rather than showing an infinite or undefined number.
+inline constexpr const char* kUncomputableMessage =
+    "Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !";
+
 // A list text typed rather than chosen can leave a field that a calculation
 // reads disabled. Its refusal still shows the message, but a disabled field
 // cannot take the focus, so the focus then stays where it was.

@@ -235,6 +235,15 @@ TEST_F(CapacityFixture, FlatBeltSteeperThanTheMaterialSlidesBack) {
     EXPECT_FALSE(form.enabled());
 }
 
+TEST_F(CapacityFixture, SpeedTooLargeForAFiniteCapacityIsRefused) {
+    openCapacity("0", "1e306");
+    setUpThreeRollers();
+    clickIn("Command1");
+    EXPECT_EQ(messages(), Messages{"Uyarı: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !"});
+    EXPECT_EQ(result(), "");
+    EXPECT_FALSE(form.enabled());
+}
+
 TEST_F(CapacityFixture, ConveyorAngleAndSpeedAreReadWithTheConveyorFormEnabled) {
     struct Case {
         const char* angle;

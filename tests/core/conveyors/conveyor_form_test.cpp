@@ -525,6 +525,18 @@ TEST_F(ConveyorFixture, SmallPowerAdviceOnTheRubberBeltOnly) {
     EXPECT_EQ(text("Text15"), "");
 }
 
+TEST_F(ConveyorFixture, EntriesTooLargeForAFiniteResultAreRefused) {
+    fillBulkExample();
+    click("Command1");
+    ASSERT_EQ(text("Text5"), "10,119");
+    type("Text3", "1e300");
+    type("Text12", "1e10");
+    click("Command1");
+    EXPECT_EQ(messages(), Messages{"Uyarı: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !"});
+    EXPECT_EQ(text("Text5"), "10,119");
+    EXPECT_EQ(text("Text7"), "71,62");
+}
+
 TEST_F(ConveyorFixture, CapacityButtonChecksAngleAndSpeedWithTwoDecimals) {
     struct Case {
         const char* angle;
