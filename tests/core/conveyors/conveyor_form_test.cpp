@@ -638,5 +638,20 @@ TEST_F(ConveyorFixture, MainMenuUnloadsBothDialogsAndTheCloseBoxEndsTheProgram) 
     EXPECT_FALSE(p.app.running());
 }
 
+TEST(ConveyorCatalogue, SelectFallsBackToTheLocatorWhichGoesWithTheForm) {
+    TempFolder work;
+    CurrentFolder inWork(work.path());
+    Program p;
+    p.app.setCatalogueFolder(work.path() / "no catalogue here");
+    Form& form = p.open("Command1");
+    p.app.click(form, "Command2");
+    Form* locator = p.app.find("Form10");
+    ASSERT_TRUE(locator);
+    EXPECT_TRUE(locator->visible());
+    EXPECT_TRUE(form.enabled());
+    p.app.click(form, "Command3");
+    EXPECT_EQ(p.loaded(), Texts{"Form2"});
+}
+
 }  // namespace
 }  // namespace zedezuva
