@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "program_fixture.h"
 
 namespace zedezuva {
@@ -19,39 +17,33 @@ TEST(Navigation, StartsWithTheMenuAlone) {
     EXPECT_EQ(menu.control("Label1").caption, "DORVAK ZEDEZUVA - Uygulama Programı v1.8");
 }
 
-TEST(Navigation, MenuButtonsAreNamedByTheirLabelsAndOnlyBuiltKindsAreEnabled) {
-    Program p;
-    Form& menu = *p.app.find("Form2");
-    struct Entry {
-        const char* button;
+// Each menu button is named by the label beside it and opens its kind's form
+// alone, shown, with the focus in the form's first field.
+TEST(Navigation, EveryMenuButtonOpensItsFormWithTheFocusInItsFirstField) {
+    struct Button {
+        const char* name;
         const char* label;
-        const char* form;
+        const char* target;
+        const char* focus;  // empty: the form's first control in the tab order
     };
-    const Entry buttons[] = {
-        {"Command1", "Konveyörler", "Form3"},          {"Command2", "Kaldırma Sistemleri", "Form1"},
-        {"Command3", "Yürütme Sistemleri", "Form4"},   {"Command4", "Sıvı Karıştırıcılar", "Form5"},
-        {"Command10", "Dikey Elevatörler", "Form11"},  {"Command5", "Döner Silindirler", "Form6"},
-        {"Command6", "Soğuk Tel Çekme", "Form7"},      {"Command7", "Soğuk Haddeleme", "Form8"},
-        {"Command8", "Helezon Götürücüler", "Form13"}, {"Command9", "Döner Tablalar", "Form18"},
+    const Button buttons[] = {
+        {"Command1", "Konveyörler", "Form3", "Text1"},           {"Command2", "Kaldırma Sistemleri", "Form1", "Combo1"},
+        {"Command3", "Yürütme Sistemleri", "Form4", "Combo1"},   {"Command4", "Sıvı Karıştırıcılar", "Form5", "Combo2"},
+        {"Command10", "Dikey Elevatörler", "Form11", "Combo1"},  {"Command5", "Döner Silindirler", "Form6", "Combo1"},
+        {"Command6", "Soğuk Tel Çekme", "Form7", "Combo2"},      {"Command7", "Soğuk Haddeleme", "Form8", "Combo2"},
+        {"Command8", "Helezon Götürücüler", "Form13", "Combo1"}, {"Command9", "Döner Tablalar", "Form18", ""},
     };
-    for (const auto& [button, label, form] : buttons) {
-        const Control& c = menu.control(button);
-        EXPECT_EQ(c.accessibleName, label) << button;
-        // Only the kinds whose form is part of the program can be opened.
-        EXPECT_EQ(c.enabled, p.app.isRegistered(form)) << button;
+    for (const Button& b : buttons) {
+        Program p;
+        const Control& button = p.app.find("Form2")->control(b.name);
+        EXPECT_EQ(button.accessibleName, b.label) << b.name;
+        EXPECT_TRUE(button.enabled) << b.name;
+        Form& form = p.open(b.name);
+        EXPECT_EQ(p.loaded(), Names{b.target}) << b.name;
+        EXPECT_EQ(form.name(), b.target);
+        EXPECT_TRUE(form.visible()) << b.name;
+        EXPECT_EQ(p.focused(), *b.focus ? std::string(b.target) + "." + b.focus : "") << b.name;
     }
-    EXPECT_TRUE(menu.control("Command2").enabled);
-    // A disabled button does nothing.
-    p.app.click(menu, "Command1");
-    EXPECT_EQ(p.loaded(), Names{"Form2"});
-}
-
-TEST(Navigation, HoistOpensFromTheMenuWithFocusInTheReevingList) {
-    Program p;
-    Form& hoist = p.open("Command2");
-    EXPECT_EQ(p.loaded(), Names{"Form1"});
-    EXPECT_TRUE(hoist.visible());
-    EXPECT_EQ(p.focused(), "Form1.Combo1");
 }
 
 TEST(Navigation, MainMenuButtonReturnsToTheMenuAndTheNextVisitStartsFresh) {

@@ -34,7 +34,8 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(hoist)->text(QAccessible::Name), QString("Kaldırma Sistemleri"));
         QVERIFY(!hoist->icon().isNull());
         QVERIFY(hoist->isEnabled());
-        QVERIFY(!w.widget<QPushButton>("Form2", "Command1")->isEnabled());
+        QVERIFY(w.widget<QPushButton>("Form2", "Command1")->isEnabled());
+        QCOMPARE(w.widget<QPushButton>("Form2", "Command3")->isEnabled(), w.app.isRegistered("Form4"));
         QCOMPARE(w.widget<QLabel>("Form2", "Label3")->text(), QString("Kaldırma Sistemleri"));
     }
 

@@ -1,0 +1,222 @@
+#include "conveyors/capacity_form.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "conveyors/capacity_calc.h"
+#include "conveyors/field_reading.h"
+#include "shell/app.h"
+#include "shell/number_text.h"
+
+namespace zedezuva {
+
+namespace {
+
+constexpr const char* kWidthMessage = "Lütfen geçerli bir genişlik seçiniz!";
+constexpr const char* kFlat = "Düz";
+
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1860;
+constexpr int kFieldLeft = 2040;
+constexpr int kFieldWidth = 1155;
+constexpr int kFieldHeight = 330;
+constexpr int kButtonTop = 3330;
+
+}  // namespace
+
+CapacityForm::CapacityForm(App& app)
+    : DialogForm(app, "Form15", "DORVAK ZEDEZUVA - Kapasite Hesabı", {0, 0, 6900, 4400}, "Form3") {
+    auto list = [this](const char* name, const char* label, const char* caption, int top, int width, const char* text) {
+        addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
+        return &addComboBox(name, {kFieldLeft, top, width, kFieldHeight}, label, text);
+    };
+    // A long label wraps onto two lines centred on its field.
+    auto field = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
+        addLabel(label, caption, {kLabelLeft, top - 60, kLabelWidth, 450});
+        return &addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
+    };
+    list("Combo1", "Label1", "Malzeme", 360, 1695, "Kuru kum");
+    list("Combo2", "Label2", "Konveyör tipi", 840, 1695, kFlat)->onClick = [this] { shapeClick(); };
+    list("Combo3", "Label3", "Kayış eni B [mm]", 1320, 1215, "500");
+    field("Text2", "Label4", "Orta merdane eni [mm]", 1800, "");
+    Control& propose = addButton("Command6", "", {3240, 1800, 375, 375});
+    propose.picture = app.picturePath("kon_merdane.png");
+    // A picture button, announced by the label of the field on its row.
+    propose.accessibleName = "Orta merdane eni [mm]";
+    propose.onClick = [this] { proposeMiddleRollerClick(); };
+    field("Text3", "Label5", "Merdane eğimi [derece]", 2280, "");
+    field("Text4", "Label6", "Yük boşaltma verimi", 2760, "1");
+
+    addPictureBox("Picture1", {3960, 360, 2505, 1470});
+    addLabel("Label7", "Kapasite [ton/saat]", {3450, 2760, 1650, kFieldHeight});
+    Control& result = addTextBox("Text5", {5160, 2745, 1215, kFieldHeight}, "Label7", "", ControlStyle::Result);
+    result.background = Background::Neutral;
+
+    addButton("Command1", "Hesapla", {1215, kButtonTop, 1215, 375}).onClick = [this] { calculateClick(); };
+    addButton("Command2", "Kabul Et", {2610, kButtonTop, 1215, 375}).onClick = [this] { acceptClick(); };
+    addButton("Command3", "İptal", {4200, kButtonTop, 1215, 375}).onClick = [this] { hideAndEnableCaller(); };
+}
+
+void CapacityForm::load() {
+    std::error_code ec;
+    uygpath_ = std::filesystem::current_path(ec).string();
+    for (const BulkMaterial& m : bulkMaterials()) control("Combo1").items.emplace_back(m.text);
+    for (const TroughShapeEntry& s : troughShapes()) control("Combo2").items.emplace_back(s.text);
+    for (const BeltWidth& w : beltWidths()) control("Combo3").items.emplace_back(w.text);
+    for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+        Control& c = control(name);
+        c.setListText(c.text);
+    }
+    // The dialog opens for the flat belt: no middle roller, no roller angle.
+    setInput("Text2", false);
+    setInput("Text3", false);
+    control("Command6").enabled = false;
+    control("Picture1").picture = app().picturePath("kon5.jpg");
+}
+
+// Enabled inputs have the window background, disabled ones the light grey of
+// an inactive border.
+void CapacityForm::setInput(const char* name, bool enabled) {
+    Control& c = control(name);
+    c.enabled = enabled;
+    c.background = enabled ? Background::Window : Background::LightGrey;
+}
+
+void CapacityForm::shapeClick() {
+    Control& shapeBox = control("Combo2");
+    shapeBox.fontName = "Batı";
+    std::error_code ec;
+    std::filesystem::current_path(uygpath_, ec);
+    if (const TroughShapeEntry* shape = findTroughShape(shapeBox.text)) {
+        control("Picture1").picture = app().picturePath(shape->picture);
+        switch (shape->shape) {
+            case TroughShape::Flat:
+                setInput("Text2", false);
+                // The roller angle field keeps its background.
+                control("Text3").enabled = false;
+                control("Command6").enabled = false;
+                break;
+            case TroughShape::TwoRollers:
+                setInput("Text2", false);
+                control("Command6").enabled = false;
+                setInput("Text3", true);
+                break;
+            case TroughShape::ThreeRollers:
+                setInput("Text2", true);
+                setInput("Text3", true);
+                control("Command6").enabled = true;
+                break;
+        }
+    }
+    shapeBox.fontName = "Türkçe";
+}
+
+void CapacityForm::proposeMiddleRollerClick() {
+    Control& widthBox = control("Combo3");
+    if (const BeltWidth* width = findBeltWidth(widthBox.text)) {
+        control("Text2").text = formatNumber(width->middleRollerLength);
+        return;
+    }
+    app().message(kWidthMessage);
+    widthBox.setListText("500");
+}
+
+bool CapacityForm::readConveyorAngleAndSpeed(double& angle, double& speed) {
+    App& a = app();
+    Form* conveyor = a.find(caller());
+    if (!conveyor) return false;
+    a.setEnabled(*conveyor, true);
+    const auto alpha = ReadNumberField(*conveyor, conveyor->control("Text1"),
+                                       {"Açı sayısal bir değer olmalı!", [](double v) { return v < 0 || v >= 90; },
+                                        "Açı 0-90 derece arasında olmalı !"});
+    if (!alpha) return false;
+    // A speed of 0 is accepted here.
+    const auto v = ReadNumberField(
+        *conveyor, conveyor->control("Text4"),
+        {"Hız sayısal bir değer olmalı!", [](double x) { return x < 0; }, "Hız pozitif bir sayı olmalı!"});
+    if (!v) return false;
+    a.setEnabled(*conveyor, false);
+    angle = *alpha;
+    speed = *v;
+    return true;
+}
+
+void CapacityForm::calculateClick() {
+    App& a = app();
+    CapacityInput in{};
+    if (!readConveyorAngleAndSpeed(in.conveyorAngle, in.speed)) return;
+
+    Control& materialBox = control("Combo1");
+    const BulkMaterial* material = findBulkMaterial(materialBox.text);
+    if (!material) {
+        a.message("Lütfen geçerli bir malzeme seçiniz!");
+        materialBox.setListText("Kuru kum");
+        return;
+    }
+    Control& shapeBox = control("Combo2");
+    const TroughShapeEntry* shape = findTroughShape(shapeBox.text);
+    if (!shape) {
+        a.message("Lütfen geçerli bir konveyör tipi seçiniz !");
+        shapeBox.setListText(kFlat);
+        return;
+    }
+    Control& widthBox = control("Combo3");
+    const BeltWidth* width = findBeltWidth(widthBox.text);
+    if (!width) {
+        a.message(kWidthMessage);
+        widthBox.setListText("500");
+        return;
+    }
+    in.usableWidth = usableWidth(width->width);
+    const double b = in.usableWidth;
+    if (shape->shape == TroughShape::ThreeRollers) {
+        const auto lM = readField(*this, control("Text2"),
+                                  {"Merdane uzunluğu sayısal bir değer olmalı!", [](double v) { return v < 0; },
+                                   "Merdane boyu pozitif bir değer olmalı!"});
+        if (!lM) return;
+        if (*lM > b) {
+            refuseField(*this, control("Text2"), "Daha ufak bir w değeri seçiniz!");
+            return;
+        }
+        in.middleRollerLength = *lM;
+    }
+    if (shape->shape != TroughShape::Flat) {
+        const auto lambda =
+            readField(*this, control("Text3"),
+                      {"Merdane eğimi sayısal bir değer olmalı!", [](double v) { return v < 0 || v > 85; },
+                       "Merdane eğimi 0-85 aralığında olmalı!"});
+        if (!lambda) return;
+        in.rollerAngle = *lambda;
+    }
+    const auto phi = readField(*this, control("Text4"),
+                               {"Yükleme verimi sayısal bir değer olmalı!", [](double v) { return v < 0.5 || v > 1; },
+                                "Yükleme verimi 0,5 ile 1 arasında olmalı!"});
+    if (!phi) return;
+    in.loadingEfficiency = *phi;
+    in.materialAngle = material->angle;
+    in.specificWeight = material->specificWeight;
+
+    const auto result = computeCapacity(in);
+    if (!result) {
+        a.message("Konveyör eğim açısı çok yüksek. Malzeme geri kayıyor. Daha düşük eğim aöısı kullanın!",
+                  kApplicationTitle);
+        return;
+    }
+    if (!std::isfinite(result->capacity)) {
+        a.message(kUncomputableMessage);
+        return;
+    }
+    control("Text5").text = formatNumber(roundHalfEven(result->capacity, 0));
+}
+
+void CapacityForm::acceptClick() {
+    App& a = app();
+    if (Form* conveyor = a.find(caller())) {
+        a.setEnabled(*conveyor, true);
+        // Copied as it stands, also when nothing was calculated yet.
+        conveyor->control("Text3").text = control("Text5").text;
+    }
+    a.hide(*this);
+}
+
+}  // namespace zedezuva

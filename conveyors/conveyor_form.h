@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/calculation_form.h"
+
+namespace zedezuva {
+
+inline constexpr const char* kRubberBeltDesign = "Lastik bantlı merdaneli konveyör";
+
+// The conveyor drive form: resistance force, drum torque, drum speed and
+// power of a belt or drag-chain conveyor carrying bulk material or piece
+// goods. Its capacity dialog estimates the capacity; its start-up dialog
+// estimates the start-up time for a chosen motor power.
+class ConveyorForm : public CalculationForm {
+public:
+    explicit ConveyorForm(App& app);
+
+    void load() override;
+
+private:
+    void loadTypeClick();
+    void designClick();
+    void capacityClick();
+    void calculateClick();
+    // Enables an input with the window background or disables it with the
+    // button face, emptying it when asked.
+    void setInput(const char* name, bool enabled, bool empty = false);
+};
+
+}  // namespace zedezuva
