@@ -12,7 +12,7 @@ namespace {
 constexpr double kRadian = 3.14159 / 180;
 constexpr double kSteepnessRadian = 3.1415 / 180;
 
-constexpr std::array<BulkMaterial, 16> kMaterials{{
+constexpr std::array<ConveyorMaterial, 16> kMaterials{{
     {"Kuru kum", 30, 15},
     {"Çimento", 35, 12.5},
     {"Kuru kil, küçük parçalı", 40, 13},
@@ -64,11 +64,11 @@ const Entry* findByText(const std::array<Entry, N>& entries, std::string_view te
 
 }  // namespace
 
-std::span<const BulkMaterial> bulkMaterials() {
+std::span<const ConveyorMaterial> conveyorMaterials() {
     return kMaterials;
 }
 
-const BulkMaterial* findBulkMaterial(std::string_view text) {
+const ConveyorMaterial* findConveyorMaterial(std::string_view text) {
     return findByText(kMaterials, text);
 }
 

@@ -8,13 +8,13 @@
 
 namespace zedezuva {
 
-struct BulkMaterial {
+struct ConveyorMaterial {
     std::string_view text;
     double angle;           // β [degrees]: slope of the heaped top and steepest incline it follows
     double specificWeight;  // γ [kN/m³]
 };
-std::span<const BulkMaterial> bulkMaterials();
-const BulkMaterial* findBulkMaterial(std::string_view text);
+std::span<const ConveyorMaterial> conveyorMaterials();
+const ConveyorMaterial* findConveyorMaterial(std::string_view text);
 
 // The trough shapes, in the order of their list.
 enum class TroughShape { Flat, TwoRollers, ThreeRollers };

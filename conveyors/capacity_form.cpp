@@ -24,7 +24,7 @@ constexpr int kButtonTop = 3330;
 
 }  // namespace
 
-CapacityForm::CapacityForm(App& app)
+ConveyorCapacityForm::ConveyorCapacityForm(App& app)
     : DialogForm(app, "Form15", "DORVAK ZEDEZUVA - Kapasite Hesabı", {0, 0, 6900, 4400}, "Form3") {
     auto list = [this](const char* name, const char* label, const char* caption, int top, int width, const char* text) {
         addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
@@ -57,10 +57,10 @@ CapacityForm::CapacityForm(App& app)
     addButton("Command3", "İptal", {4200, kButtonTop, 1215, 375}).onClick = [this] { hideAndEnableCaller(); };
 }
 
-void CapacityForm::load() {
+void ConveyorCapacityForm::load() {
     std::error_code ec;
     uygpath_ = std::filesystem::current_path(ec).string();
-    for (const BulkMaterial& m : bulkMaterials()) control("Combo1").items.emplace_back(m.text);
+    for (const ConveyorMaterial& m : conveyorMaterials()) control("Combo1").items.emplace_back(m.text);
     for (const TroughShapeEntry& s : troughShapes()) control("Combo2").items.emplace_back(s.text);
     for (const BeltWidth& w : beltWidths()) control("Combo3").items.emplace_back(w.text);
     for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
@@ -76,13 +76,13 @@ void CapacityForm::load() {
 
 // Enabled inputs have the window background, disabled ones the light grey of
 // an inactive border.
-void CapacityForm::setInput(const char* name, bool enabled) {
+void ConveyorCapacityForm::setInput(const char* name, bool enabled) {
     Control& c = control(name);
     c.enabled = enabled;
     c.background = enabled ? Background::Window : Background::LightGrey;
 }
 
-void CapacityForm::shapeClick() {
+void ConveyorCapacityForm::shapeClick() {
     Control& shapeBox = control("Combo2");
     shapeBox.fontName = "Batı";
     std::error_code ec;
@@ -111,7 +111,7 @@ void CapacityForm::shapeClick() {
     shapeBox.fontName = "Türkçe";
 }
 
-void CapacityForm::proposeMiddleRollerClick() {
+void ConveyorCapacityForm::proposeMiddleRollerClick() {
     Control& widthBox = control("Combo3");
     if (const BeltWidth* width = findBeltWidth(widthBox.text)) {
         control("Text2").text = formatNumber(width->middleRollerLength);
@@ -121,7 +121,7 @@ void CapacityForm::proposeMiddleRollerClick() {
     widthBox.setListText("500");
 }
 
-bool CapacityForm::readConveyorAngleAndSpeed(double& angle, double& speed) {
+bool ConveyorCapacityForm::readConveyorAngleAndSpeed(double& angle, double& speed) {
     App& a = app();
     Form* conveyor = a.find(caller());
     if (!conveyor) return false;
@@ -141,13 +141,13 @@ bool CapacityForm::readConveyorAngleAndSpeed(double& angle, double& speed) {
     return true;
 }
 
-void CapacityForm::calculateClick() {
+void ConveyorCapacityForm::calculateClick() {
     App& a = app();
     CapacityInput in{};
     if (!readConveyorAngleAndSpeed(in.conveyorAngle, in.speed)) return;
 
     Control& materialBox = control("Combo1");
-    const BulkMaterial* material = findBulkMaterial(materialBox.text);
+    const ConveyorMaterial* material = findConveyorMaterial(materialBox.text);
     if (!material) {
         a.message("Lütfen geçerli bir malzeme seçiniz!");
         materialBox.setListText("Kuru kum");
@@ -209,7 +209,7 @@ void CapacityForm::calculateClick() {
     control("Text5").text = formatNumber(roundHalfEven(result->capacity, 0));
 }
 
-void CapacityForm::acceptClick() {
+void ConveyorCapacityForm::acceptClick() {
     App& a = app();
     if (Form* conveyor = a.find(caller())) {
         a.setEnabled(*conveyor, true);

@@ -10,9 +10,9 @@ namespace zedezuva {
 // material from the material, the trough, the belt and the conveyor form's
 // angle and speed. It stays loaded while hidden, keeping its entries and
 // result, until the conveyor form goes back to the menu.
-class CapacityForm : public DialogForm {
+class ConveyorCapacityForm : public DialogForm {
 public:
-    explicit CapacityForm(App& app);
+    explicit ConveyorCapacityForm(App& app);
 
     void load() override;
 

@@ -27,7 +27,7 @@ constexpr int rowTop(int row) {
 
 }  // namespace
 
-CapacityForm::CapacityForm(App& app)
+ElevatorCapacityForm::ElevatorCapacityForm(App& app)
     : DialogForm(app, "Form12", "DORVAK ZEDEZUVA - Kapasite hesabı", {0, 0, 6800, 4300}, "Form11") {
     auto field = [this](const char* name, const char* label, const char* caption, int row, const char* text) {
         addLabel(label, caption, {kLabelLeft, rowTop(row), kLabelWidth, kRowHeight});
@@ -62,9 +62,9 @@ CapacityForm::CapacityForm(App& app)
     control("Option2").onClick = [this] { weightMode(true); };
 }
 
-void CapacityForm::load() {
+void ElevatorCapacityForm::load() {
     Control& materials = control("Combo1");
-    for (const BulkMaterial& m : bulkMaterials()) materials.items.emplace_back(m.name);
+    for (const ElevatorMaterial& m : elevatorMaterials()) materials.items.emplace_back(m.name);
     materials.setListText(materials.text);
     control("Text5").text.clear();
     weightMode(true);
@@ -72,7 +72,7 @@ void CapacityForm::load() {
 
 // The weight is typed in weight mode and the volume in volume mode; the other
 // field shows the result and is greyed.
-void CapacityForm::weightMode(bool on) {
+void ElevatorCapacityForm::weightMode(bool on) {
     Control& weight = control("Text5");
     Control& volume = control("Text3");
     weight.enabled = on;
@@ -81,17 +81,17 @@ void CapacityForm::weightMode(bool on) {
     volume.background = on ? Background::LightGrey : Background::Window;
 }
 
-void CapacityForm::proposeFillRatio() {
+void ElevatorCapacityForm::proposeFillRatio() {
     Control& materials = control("Combo1");
     materials.fontName = "Batı";
-    const BulkMaterial* material = findBulkMaterial(materials.text);
+    const ElevatorMaterial* material = findElevatorMaterial(materials.text);
     if (material && material->proposedFillRatio) control("Text4").text = material->proposedFillRatio;
     materials.fontName = "Türkçe";
 }
 
-const BulkMaterial* CapacityForm::readMaterial() {
+const ElevatorMaterial* ElevatorCapacityForm::readMaterial() {
     Control& materials = control("Combo1");
-    const BulkMaterial* material = findBulkMaterial(materials.text);
+    const ElevatorMaterial* material = findElevatorMaterial(materials.text);
     if (!material) {
         app().message("Lütfen geçerli bir malzeme seçiniz!", kWarningTitle);
         materials.setListText(kDefaultMaterial);
@@ -99,9 +99,9 @@ const BulkMaterial* CapacityForm::readMaterial() {
     return material;
 }
 
-std::optional<BucketFields> CapacityForm::readForCaller(const BucketFieldMessages& messages) {
+std::optional<BucketFields> ElevatorCapacityForm::readForCaller(const BucketFieldMessages& messages) {
     App& a = app();
-    const BulkMaterial* material = readMaterial();
+    const ElevatorMaterial* material = readMaterial();
     if (!material) {
         a.show(*this);
         a.setFocus(*this, control("Combo1"));
@@ -122,7 +122,7 @@ std::optional<BucketFields> CapacityForm::readForCaller(const BucketFieldMessage
     return BucketFields{material, *spacing, *length};
 }
 
-void CapacityForm::calculateClick() {
+void ElevatorCapacityForm::calculateClick() {
     App& a = app();
     Form* elevator = a.find(caller());
     // The dialog lives only while the elevator form is loaded.
@@ -135,7 +135,7 @@ void CapacityForm::calculateClick() {
     if (!speed) return;
     a.setEnabled(*elevator, false);
 
-    const BulkMaterial* material = readMaterial();
+    const ElevatorMaterial* material = readMaterial();
     if (!material) return;
     auto read = [this](const char* name, const char* notNumeric, const char* notPositiveMessage) {
         return ReadNumberField(*this, control(name), {notNumeric, notPositive, notPositiveMessage});
@@ -169,7 +169,7 @@ void CapacityForm::calculateClick() {
     control("Text6").text = formatNumber(roundHalfEven(capacity, 0));
 }
 
-void CapacityForm::acceptClick() {
+void ElevatorCapacityForm::acceptClick() {
     App& a = app();
     if (Form* elevator = a.find(caller())) {
         a.setEnabled(*elevator, true);

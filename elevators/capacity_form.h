@@ -9,7 +9,7 @@ namespace zedezuva {
 
 // The bucket inputs that the elevator form reads from this dialog.
 struct BucketFields {
-    const BulkMaterial* material;
+    const ElevatorMaterial* material;
     double spacing;  // a [m]
     double length;   // L [m]
 };
@@ -27,9 +27,9 @@ struct BucketFieldMessages {
 // the elevator form's speed. It also holds the material, a and L that the
 // elevator form reads. It stays loaded while hidden, keeping its texts and
 // mode, until the elevator form goes back to the menu.
-class CapacityForm : public DialogForm {
+class ElevatorCapacityForm : public DialogForm {
 public:
-    explicit CapacityForm(App& app);
+    explicit ElevatorCapacityForm(App& app);
 
     void load() override;
 
@@ -45,7 +45,7 @@ private:
     void acceptClick();
     // The material list's text when it names a material; otherwise the list
     // is put back to "Kuru kum" after the warning.
-    const BulkMaterial* readMaterial();
+    const ElevatorMaterial* readMaterial();
 };
 
 }  // namespace zedezuva

@@ -8,7 +8,7 @@ namespace zedezuva {
 
 namespace {
 
-constexpr std::array<BulkMaterial, 16> kMaterials{{
+constexpr std::array<ElevatorMaterial, 16> kMaterials{{
     {"Kuru kum", 15, "0,7", 3},
     {"Çimento", 12.5, nullptr, 4},
     {"Kuru kil, küçük parçalı", 13, nullptr, 4},
@@ -82,12 +82,12 @@ double bucketRatio(double spacing, double length, double speed) {
 
 }  // namespace
 
-std::span<const BulkMaterial> bulkMaterials() {
+std::span<const ElevatorMaterial> elevatorMaterials() {
     return kMaterials;
 }
 
-const BulkMaterial* findBulkMaterial(std::string_view text) {
-    for (const BulkMaterial& m : kMaterials) {
+const ElevatorMaterial* findElevatorMaterial(std::string_view text) {
+    for (const ElevatorMaterial& m : kMaterials) {
         if (m.name == text) return &m;
     }
     return nullptr;

@@ -12,7 +12,7 @@ enum class BucketKind { Deep, Shallow, V };
 // A bulk material of the capacity dialog: its unit weight γ in kN/m³, the
 // fill ratio proposed for it (null when none is proposed) and its material
 // group (1 to 5) for the loading coefficient.
-struct BulkMaterial {
+struct ElevatorMaterial {
     std::string_view name;
     double unitWeight;
     const char* proposedFillRatio;
@@ -20,9 +20,9 @@ struct BulkMaterial {
 };
 
 // The sixteen materials in list order.
-std::span<const BulkMaterial> bulkMaterials();
+std::span<const ElevatorMaterial> elevatorMaterials();
 // The material whose name equals `text` exactly, or null.
-const BulkMaterial* findBulkMaterial(std::string_view text);
+const ElevatorMaterial* findElevatorMaterial(std::string_view text);
 
 // The factor k of the bucket ratio x = 0,244 · a / (L · v).
 double ratioFactor(double x);

@@ -169,8 +169,8 @@ void ElevatorForm::bucketKindClick() {
     showKindPicture(app(), control("Combo3"), control("Picture2"), kBucketKinds);
 }
 
-CapacityForm& ElevatorForm::capacityDialog() {
-    return app().form<CapacityForm>("Form12");
+ElevatorCapacityForm& ElevatorForm::capacityDialog() {
+    return app().form<ElevatorCapacityForm>("Form12");
 }
 
 void ElevatorForm::calculateClick() {

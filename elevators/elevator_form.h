@@ -6,7 +6,7 @@
 
 namespace zedezuva {
 
-class CapacityForm;
+class ElevatorCapacityForm;
 
 // The bucket elevator form: required power, start-up power and output speed
 // of a belt or chain bucket elevator, with estimates for the running weight
@@ -26,7 +26,7 @@ private:
     void takeUpEstimateClick();
 
     // The capacity dialog, loaded (hidden) when it is not yet.
-    CapacityForm& capacityDialog();
+    ElevatorCapacityForm& capacityDialog();
     // The speed read with two decimals by the dialog and the estimates.
     std::optional<double> readSpeed(const char* notNumericMessage);
     std::optional<double> readCapacity();

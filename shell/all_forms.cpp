@@ -39,9 +39,9 @@ void registerAllForms(App& app) {
     app.registerForm("Form6", [](App& a) { return std::make_unique<RotaryCylinderForm>(a); });
     app.registerForm("Form18", [](App& a) { return std::make_unique<RotaryTableForm>(a); });
     app.registerForm("Form11", [](App& a) { return std::make_unique<ElevatorForm>(a); });
-    app.registerForm("Form12", [](App& a) { return std::make_unique<CapacityForm>(a); });
+    app.registerForm("Form12", [](App& a) { return std::make_unique<ElevatorCapacityForm>(a); });
     app.registerForm("Form3", [](App& a) { return std::make_unique<ConveyorForm>(a); });
-    app.registerForm("Form15", [](App& a) { return std::make_unique<CapacityForm>(a); });
+    app.registerForm("Form15", [](App& a) { return std::make_unique<ConveyorCapacityForm>(a); });
     app.registerForm("Form16", [](App& a) { return std::make_unique<StartupForm>(a); });
 }
 

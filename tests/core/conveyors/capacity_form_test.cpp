@@ -14,7 +14,7 @@ using testing::Program;
 using testing::TempFolder;
 using Texts = std::vector<std::string>;
 
-struct CapacityFixture : ConveyorFixture {
+struct ConveyorCapacityFixture : ConveyorFixture {
     // Types α and v into the conveyor form and opens the dialog.
     Form& openCapacity(const char* angle = "0", const char* speed = "1,5") {
         type("Text1", angle);
@@ -38,7 +38,7 @@ struct CapacityFixture : ConveyorFixture {
     }
 };
 
-TEST_F(CapacityFixture, OpensOverTheDisabledConveyorFormWithItsDefaults) {
+TEST_F(ConveyorCapacityFixture, OpensOverTheDisabledConveyorFormWithItsDefaults) {
     Form& d = openCapacity();
     EXPECT_TRUE(d.visible());
     EXPECT_FALSE(form.enabled());
@@ -133,7 +133,7 @@ TEST(CapacityPictures, ShapeChoiceShowsItsPictureFromTheWorkingFolder) {
     EXPECT_EQ(std::filesystem::current_path(), work.path());
 }
 
-TEST_F(CapacityFixture, ShapeChoiceEnablesTheRollerFields) {
+TEST_F(ConveyorCapacityFixture, ShapeChoiceEnablesTheRollerFields) {
     openCapacity();
     struct Case {
         int shape;
@@ -158,7 +158,7 @@ TEST_F(CapacityFixture, ShapeChoiceEnablesTheRollerFields) {
     }
 }
 
-TEST_F(CapacityFixture, MiddleRollerProposalFollowsTheWidth) {
+TEST_F(ConveyorCapacityFixture, MiddleRollerProposalFollowsTheWidth) {
     openCapacity();
     chooseIn("Combo2", 2);
     const std::pair<int, const char*> cases[] = {{0, "200"}, {2, "315"}, {5, "530"}, {9, "800"}, {13, "1100"}};
@@ -176,7 +176,7 @@ TEST_F(CapacityFixture, MiddleRollerProposalFollowsTheWidth) {
     EXPECT_EQ(capacity().control("Text2").text, "1100");
 }
 
-TEST_F(CapacityFixture, WorkedCapacities) {
+TEST_F(ConveyorCapacityFixture, WorkedCapacities) {
     struct Case {
         const char* what;
         const char* angle;
@@ -218,7 +218,7 @@ TEST_F(CapacityFixture, WorkedCapacities) {
     EXPECT_EQ(result(), "2414");
 }
 
-TEST_F(CapacityFixture, FlatBeltSteeperThanTheMaterialSlidesBack) {
+TEST_F(ConveyorCapacityFixture, FlatBeltSteeperThanTheMaterialSlidesBack) {
     openCapacity();
     clickIn("Command1");
     ASSERT_EQ(result(), "187");
@@ -235,7 +235,7 @@ TEST_F(CapacityFixture, FlatBeltSteeperThanTheMaterialSlidesBack) {
     EXPECT_FALSE(form.enabled());
 }
 
-TEST_F(CapacityFixture, SpeedTooLargeForAFiniteCapacityIsRefused) {
+TEST_F(ConveyorCapacityFixture, SpeedTooLargeForAFiniteCapacityIsRefused) {
     openCapacity("0", "1e306");
     setUpThreeRollers();
     clickIn("Command1");
@@ -244,7 +244,7 @@ TEST_F(CapacityFixture, SpeedTooLargeForAFiniteCapacityIsRefused) {
     EXPECT_FALSE(form.enabled());
 }
 
-TEST_F(CapacityFixture, ConveyorAngleAndSpeedAreReadWithTheConveyorFormEnabled) {
+TEST_F(ConveyorCapacityFixture, ConveyorAngleAndSpeedAreReadWithTheConveyorFormEnabled) {
     struct Case {
         const char* angle;
         const char* speed;
@@ -286,7 +286,7 @@ TEST_F(CapacityFixture, ConveyorAngleAndSpeedAreReadWithTheConveyorFormEnabled) 
     EXPECT_FALSE(form.enabled());
 }
 
-TEST_F(CapacityFixture, DialogEntriesAreRefusedInReadingOrder) {
+TEST_F(ConveyorCapacityFixture, DialogEntriesAreRefusedInReadingOrder) {
     struct Case {
         const char* control;
         const char* text;
@@ -342,7 +342,7 @@ TEST_F(CapacityFixture, DialogEntriesAreRefusedInReadingOrder) {
     }
 }
 
-TEST_F(CapacityFixture, BoundaryEntriesAreAccepted) {
+TEST_F(ConveyorCapacityFixture, BoundaryEntriesAreAccepted) {
     struct Case {
         const char* field;
         const char* value;
@@ -364,7 +364,7 @@ TEST_F(CapacityFixture, BoundaryEntriesAreAccepted) {
     }
 }
 
-TEST_F(CapacityFixture, ShapesWithoutRollersIgnoreTheRollerFields) {
+TEST_F(ConveyorCapacityFixture, ShapesWithoutRollersIgnoreTheRollerFields) {
     openCapacity();
     setUpThreeRollers();
     chooseIn("Combo2", 1);
@@ -379,7 +379,7 @@ TEST_F(CapacityFixture, ShapesWithoutRollersIgnoreTheRollerFields) {
     EXPECT_EQ(result(), "525");
 }
 
-TEST_F(CapacityFixture, TypedShapeLeavesADisabledFieldWhoseRefusalKeepsTheFocus) {
+TEST_F(ConveyorCapacityFixture, TypedShapeLeavesADisabledFieldWhoseRefusalKeepsTheFocus) {
     openCapacity();
     typeIn("Combo2", "Üç merdaneli");
     ASSERT_FALSE(capacity().control("Text2").enabled);
@@ -390,7 +390,7 @@ TEST_F(CapacityFixture, TypedShapeLeavesADisabledFieldWhoseRefusalKeepsTheFocus)
     EXPECT_EQ(result(), "");
 }
 
-TEST_F(CapacityFixture, AcceptCopiesTheResultAsItStands) {
+TEST_F(ConveyorCapacityFixture, AcceptCopiesTheResultAsItStands) {
     type("Text3", "55");
     openCapacity();
     clickIn("Command2");
@@ -406,7 +406,7 @@ TEST_F(CapacityFixture, AcceptCopiesTheResultAsItStands) {
     EXPECT_FALSE(capacity().visible());
 }
 
-TEST_F(CapacityFixture, CancelAndCloseBoxCopyNothingAndEnableTheConveyorForm) {
+TEST_F(ConveyorCapacityFixture, CancelAndCloseBoxCopyNothingAndEnableTheConveyorForm) {
     type("Text3", "55");
     openCapacity();
     const auto instance = capacity().instanceId();

@@ -7,7 +7,7 @@ using testing::ElevatorFixture;
 using testing::Messages;
 using Texts = std::vector<std::string>;
 
-struct CapacityFixture : ElevatorFixture {
+struct ElevatorCapacityFixture : ElevatorFixture {
     // Opens the dialog with the capacity button at the speed `v`.
     Form& open(const char* v = "1,2") {
         type("Text4", v);
@@ -18,7 +18,7 @@ struct CapacityFixture : ElevatorFixture {
     void volumeMode() { clickInDialog("Option1"); }
 };
 
-TEST_F(CapacityFixture, OpensWithItsDesign) {
+TEST_F(ElevatorCapacityFixture, OpensWithItsDesign) {
     Form& d = open();
     EXPECT_EQ(d.caption(), "DORVAK ZEDEZUVA - Kapasite hesabı");
     EXPECT_EQ(d.widthTwips(), 6800);
@@ -66,7 +66,7 @@ TEST_F(CapacityFixture, OpensWithItsDesign) {
     for (const auto& [name, caption] : buttons) EXPECT_EQ(d.control(name).caption, caption);
 }
 
-TEST_F(CapacityFixture, ModeOptionsEnableOneLoadFieldAndGreyTheOther) {
+TEST_F(ElevatorCapacityFixture, ModeOptionsEnableOneLoadFieldAndGreyTheOther) {
     Form& d = open();
     struct Case {
         const char* option;
@@ -84,7 +84,7 @@ TEST_F(CapacityFixture, ModeOptionsEnableOneLoadFieldAndGreyTheOther) {
     }
 }
 
-TEST_F(CapacityFixture, FillRatioProposalOfTheMaterial) {
+TEST_F(ElevatorCapacityFixture, FillRatioProposalOfTheMaterial) {
     Form& d = open();
     const std::pair<const char*, const char*> cases[] = {
         {"Demir cevheri", "0,5"},
@@ -107,7 +107,7 @@ TEST_F(CapacityFixture, FillRatioProposalOfTheMaterial) {
     EXPECT_EQ(messages(), Messages{});
 }
 
-TEST_F(CapacityFixture, CapacityFromWeightOrVolume) {
+TEST_F(ElevatorCapacityFixture, CapacityFromWeightOrVolume) {
     open();
     typeInDialog("Text5", "5");
     clickInDialog("Command2");
@@ -134,7 +134,7 @@ TEST_F(CapacityFixture, CapacityFromWeightOrVolume) {
     EXPECT_FALSE(form.enabled());
 }
 
-TEST_F(CapacityFixture, EachInputIsRefusedInReadOrder) {
+TEST_F(ElevatorCapacityFixture, EachInputIsRefusedInReadOrder) {
     struct Case {
         const char* form;
         const char* field;
@@ -199,7 +199,7 @@ TEST_F(CapacityFixture, EachInputIsRefusedInReadOrder) {
     EXPECT_EQ(messages(), (Messages{{"Hacim sayısal bir değer olmalı!", "Uyarı"}}));
 }
 
-TEST_F(CapacityFixture, AcceptCancelAndCloseBoxEnableTheFormAgain) {
+TEST_F(ElevatorCapacityFixture, AcceptCancelAndCloseBoxEnableTheFormAgain) {
     open();
     typeInDialog("Text5", "5");
     clickInDialog("Command2");
@@ -239,7 +239,7 @@ TEST_F(CapacityFixture, AcceptCancelAndCloseBoxEnableTheFormAgain) {
     EXPECT_EQ(messages(), Messages{});
 }
 
-TEST_F(CapacityFixture, DialogCalculationDisablesTheFormAlsoWhenARefusalShowedIt) {
+TEST_F(ElevatorCapacityFixture, DialogCalculationDisablesTheFormAlsoWhenARefusalShowedIt) {
     fill();
     typeInDialog("Text1", "0");
     calculate();
@@ -256,7 +256,7 @@ TEST_F(CapacityFixture, DialogCalculationDisablesTheFormAlsoWhenARefusalShowedIt
     EXPECT_EQ(text("Text3"), "50");
 }
 
-TEST_F(CapacityFixture, MainMenuUnloadsBothFormsAndTheCloseBoxEndsTheProgram) {
+TEST_F(ElevatorCapacityFixture, MainMenuUnloadsBothFormsAndTheCloseBoxEndsTheProgram) {
     fill();
     typeInDialog("Text1", "0");
     calculate();

@@ -139,7 +139,7 @@ TEST(ElevatorBucket, WeightVolumeAndCapacity) {
 }
 
 TEST(ElevatorMaterials, SixteenInListOrderWithTheirGroups) {
-    const auto materials = bulkMaterials();
+    const auto materials = elevatorMaterials();
     ASSERT_EQ(materials.size(), 16u);
     EXPECT_EQ(materials.front().name, "Kuru kum");
     EXPECT_EQ(materials.back().name, "Kırma taş");
@@ -162,12 +162,12 @@ TEST(ElevatorMaterials, SixteenInListOrderWithTheirGroups) {
         {"Kırma taş", 18, 5},
     };
     for (const auto& [name, gamma, group] : cases) {
-        const BulkMaterial* m = findBulkMaterial(name);
+        const ElevatorMaterial* m = findElevatorMaterial(name);
         ASSERT_TRUE(m) << name;
         EXPECT_DOUBLE_EQ(m->unitWeight, gamma) << name;
         EXPECT_EQ(m->group, group) << name;
     }
-    EXPECT_FALSE(findBulkMaterial("kuru kum"));
+    EXPECT_FALSE(findElevatorMaterial("kuru kum"));
 }
 
 }  // namespace
