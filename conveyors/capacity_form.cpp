@@ -170,9 +170,9 @@ void ConveyorCapacityForm::calculateClick() {
     in.usableWidth = usableWidth(width->width);
     const double b = in.usableWidth;
     if (shape->shape == TroughShape::ThreeRollers) {
-        const auto lM = readField(*this, control("Text2"),
-                                  {"Merdane uzunluğu sayısal bir değer olmalı!", [](double v) { return v < 0; },
-                                   "Merdane boyu pozitif bir değer olmalı!"});
+        const auto lM = ReadNumberField(*this, control("Text2"),
+                                        {"Merdane uzunluğu sayısal bir değer olmalı!", [](double v) { return v < 0; },
+                                         "Merdane boyu pozitif bir değer olmalı!"});
         if (!lM) return;
         if (*lM > b) {
             refuseField(*this, control("Text2"), "Daha ufak bir w değeri seçiniz!");
@@ -182,15 +182,16 @@ void ConveyorCapacityForm::calculateClick() {
     }
     if (shape->shape != TroughShape::Flat) {
         const auto lambda =
-            readField(*this, control("Text3"),
-                      {"Merdane eğimi sayısal bir değer olmalı!", [](double v) { return v < 0 || v > 85; },
-                       "Merdane eğimi 0-85 aralığında olmalı!"});
+            ReadNumberField(*this, control("Text3"),
+                            {"Merdane eğimi sayısal bir değer olmalı!", [](double v) { return v < 0 || v > 85; },
+                             "Merdane eğimi 0-85 aralığında olmalı!"});
         if (!lambda) return;
         in.rollerAngle = *lambda;
     }
-    const auto phi = readField(*this, control("Text4"),
-                               {"Yükleme verimi sayısal bir değer olmalı!", [](double v) { return v < 0.5 || v > 1; },
-                                "Yükleme verimi 0,5 ile 1 arasında olmalı!"});
+    const auto phi =
+        ReadNumberField(*this, control("Text4"),
+                        {"Yükleme verimi sayısal bir değer olmalı!", [](double v) { return v < 0.5 || v > 1; },
+                         "Yükleme verimi 0,5 ile 1 arasında olmalı!"});
     if (!phi) return;
     in.loadingEfficiency = *phi;
     in.materialAngle = material->angle;

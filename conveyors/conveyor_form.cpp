@@ -207,7 +207,7 @@ void ConveyorForm::calculateClick() {
     ConveyorInput in{};
     in.design = design->design;
     auto read = [this](const char* name, double& target, NumberFieldRule rule) {
-        const auto value = readField(*this, control(name), rule);
+        const auto value = ReadNumberField(*this, control(name), rule);
         if (value) target = *value;
         return value.has_value();
     };

@@ -93,8 +93,8 @@ void StartupForm::acceptClick() {
     StartupInput in{};
     if (rubberBelt()) {
         RotatingParts parts{};
-        const auto rollerMass = readField(*this, control("Text2"),
-                                          {kMassMessage, notPositive, "Merdane ağırlığı pozitif bir değer olmalı!"});
+        const auto rollerMass = ReadNumberField(
+            *this, control("Text2"), {kMassMessage, notPositive, "Merdane ağırlığı pozitif bir değer olmalı!"});
         if (!rollerMass) return;
         parts.rollerMass = *rollerMass;
         const auto rollerCount =
@@ -103,8 +103,8 @@ void StartupForm::acceptClick() {
         parts.rollerCount = *rollerCount;
         in.rubberBelt = parts;
     }
-    const auto drumMass =
-        readField(*this, control("Text3"), {kMassMessage, notPositive, "Tambur ağırlığı pozitif bir değer olmalı!"});
+    const auto drumMass = ReadNumberField(*this, control("Text3"),
+                                          {kMassMessage, notPositive, "Tambur ağırlığı pozitif bir değer olmalı!"});
     if (!drumMass) return;
     const auto drumCount = readCount("Text5", "Tambur adedi sayısal bir değer olmalı!", "Tambur adedi en az 1 olmalı!");
     if (!drumCount) return;
@@ -122,9 +122,9 @@ void StartupForm::acceptClick() {
     }
     in.requiredPower = *required;
     const double P = *required;
-    const auto motorPower = readField(*this, control("Text9"),
-                                      {"Güç sayısal bir değer olmalı!", [P](double Pm) { return Pm <= P; },
-                                       "Motor gücü gerekli güçten büyük olmalı!", 3});
+    const auto motorPower = ReadNumberField(*this, control("Text9"),
+                                            {"Güç sayısal bir değer olmalı!", [P](double Pm) { return Pm <= P; },
+                                             "Motor gücü gerekli güçten büyük olmalı!", 3});
     if (!motorPower) return;
     in.motorPower = *motorPower;
 

@@ -162,20 +162,7 @@ void MixerForm::temperatureClick() {
 }
 
 std::optional<double> MixerForm::read(const char* name, const NumberFieldRule& rule) {
-    Control& field = control(name);
-    if (field.enabled) return ReadNumberField(*this, field, rule);
-    const NumberText parsed = parseNumberText(field.text, rule.decimals);
-    const std::string* refusal = nullptr;
-    if (parsed.error == NumberTextError::NotNumeric) {
-        refusal = &rule.notNumericMessage;
-    } else if (parsed.error == NumberTextError::Dot) {
-        refusal = &rule.dotMessage;
-    } else if (rule.refused(parsed.value)) {
-        refusal = &rule.rangeMessage;
-    }
-    if (!refusal) return parsed.value;
-    app().message(*refusal);
-    return std::nullopt;
+    return ReadNumberField(*this, control(name), rule);
 }
 
 void MixerForm::calculateClick() {

@@ -199,12 +199,7 @@ std::optional<double> ScrewConveyorForm::read(const char* name, const NumberFiel
     Control& field = control(name);
     const bool notNumeric = parseNumberText(field.text, rule.decimals).error == NumberTextError::NotNumeric;
     const auto value = ReadNumberField(*this, field, rule);
-    if (!value) {
-        if (emptyWhenNotNumeric && notNumeric) field.text.clear();
-        // A field that a choice has disabled cannot take the focus: it stays
-        // where it is.
-        if (!field.enabled) app().takeFocusRequest();
-    }
+    if (!value && emptyWhenNotNumeric && notNumeric) field.text.clear();
     return value;
 }
 

@@ -22,7 +22,9 @@ std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFi
     }
     if (refusal) {
         app.message(*refusal, kWarningTitle);
-        app.setFocus(form, field);
+        // A field that a choice has disabled cannot take the focus: it then
+        // stays where it is.
+        if (field.enabled) app.setFocus(form, field);
         return std::nullopt;
     }
     return parsed.value;

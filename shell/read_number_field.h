@@ -25,8 +25,9 @@ struct NumberFieldRule {
 bool notPositive(double value);
 
 // Reads a typed number with its decimal comma. On a refusal it shows one
-// warning box titled "Uyarı", puts the focus back into the field and returns
-// nothing; the caller then ends its handler with no result changed.
+// warning box titled "Uyarı", puts the focus back into the field (unless the
+// field is disabled, which cannot take it) and returns nothing; the caller
+// then ends its handler with no result changed.
 std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule);
 
 }  // namespace zedezuva

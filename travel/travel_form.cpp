@@ -329,19 +329,7 @@ void TravelForm::selectionSwitchClick() {
 }
 
 std::optional<double> TravelForm::read(std::string_view name, const NumberFieldRule& rule) {
-    Control& field = control(name);
-    App& a = app();
-    const auto before = a.focusRequest();
-    const auto value = ReadNumberField(*this, field, rule);
-    if (!value && !field.enabled) {
-        a.takeFocusRequest();
-        if (before) {
-            for (Form* f : a.loadedForms()) {
-                if (f->instanceId() == before->formId) a.setFocus(*f, f->control(before->control));
-            }
-        }
-    }
-    return value;
+    return ReadNumberField(*this, control(name), rule);
 }
 
 void TravelForm::refuseListText(std::string_view list, const char* message, const char* title,
