@@ -62,12 +62,7 @@ SheetRollingForm::SheetRollingForm(App& app)
 }
 
 void SheetRollingForm::load() {
-    Control& metal = control("Combo2");
-    metal.items = metalItems();
-    metal.setListText(kDefaultMetal);
-    Control& strength = control("Text11");
-    strength.enabled = false;
-    strength.text = "37";
+    loadMetalList(control("Combo2"), control("Text11"));
     captureWorkingFolder();
     // The stand's illustration belongs to the form; without its file the box
     // stays empty.
@@ -75,18 +70,9 @@ void SheetRollingForm::load() {
 }
 
 void SheetRollingForm::calculateClick() {
-    Control& metal = control("Combo2");
-    if (!findMetal(metal.text)) {
-        // The strength field keeps its text: a second click uses it.
-        app().message("Malzeme seçimi geçerli değil !");
-        metal.setListText(kDefaultMetal);
-        return;
-    }
-
-    auto read = [this](const char* name, NumberFieldRule rule) { return ReadNumberField(*this, control(name), rule); };
-    const auto strength = read("Text11", {"Çekme mukavemeti sayısal bir değer olmalı !", notPositive,
-                                          "Çekme mukavemeti pozitif bir değer olmalı !"});
+    const auto strength = readMetalStrength(*this, control("Combo2"), control("Text11"));
     if (!strength) return;
+    auto read = [this](const char* name, NumberFieldRule rule) { return ReadNumberField(*this, control(name), rule); };
     const auto h0 = read("Text2", {"Malzeme kalınlığı sayısal bir değer olmalı !", notPositive,
                                    "Sac kalınlığı pozitif bir değer olmalı !"});
     if (!h0) return;

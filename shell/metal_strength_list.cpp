@@ -2,6 +2,7 @@
 
 #include "shell/app.h"
 #include "shell/number_text.h"
+#include "shell/read_number_field.h"
 
 namespace zedezuva {
 
@@ -40,6 +41,25 @@ void metalClick(Form& form, Control& metalList, Control& strengthField) {
         }
     }
     metalList.fontName = "Türkçe";
+}
+
+void loadMetalList(Control& metalList, Control& strengthField) {
+    metalList.items = metalItems();
+    metalList.setListText(kDefaultMetal);
+    strengthField.enabled = false;
+    strengthField.text = "37";
+}
+
+std::optional<double> readMetalStrength(Form& form, Control& metalList, Control& strengthField) {
+    if (!findMetal(metalList.text)) {
+        // The strength field keeps its text: a second click uses it.
+        form.app().message("Malzeme seçimi geçerli değil !");
+        metalList.setListText(kDefaultMetal);
+        return std::nullopt;
+    }
+    return ReadNumberField(
+        form, strengthField,
+        {"Çekme mukavemeti sayısal bir değer olmalı !", notPositive, "Çekme mukavemeti pozitif bir değer olmalı !"});
 }
 
 }  // namespace zedezuva

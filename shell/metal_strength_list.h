@@ -34,4 +34,14 @@ const MetalStrength* findMetal(std::string_view text);
 // "Türkçe" afterwards.
 void metalClick(Form& form, Control& metalList, Control& strengthField);
 
+// The metal list and strength field as a form loads them: the entries, the
+// default metal, and its strength "37" in a disabled field.
+void loadMetalList(Control& metalList, Control& strengthField);
+
+// The first two reads of a calculation: the list text must be an entry
+// exactly (else the warning, the default metal back, the focus unmoved, the
+// strength field as it was), then the strength field's number. Nothing when
+// refused.
+std::optional<double> readMetalStrength(Form& form, Control& metalList, Control& strengthField);
+
 }  // namespace zedezuva
