@@ -77,9 +77,7 @@ void ConveyorCapacityForm::load() {
 // Enabled inputs have the window background, disabled ones the light grey of
 // an inactive border.
 void ConveyorCapacityForm::setInput(const char* name, bool enabled) {
-    Control& c = control(name);
-    c.enabled = enabled;
-    c.background = enabled ? Background::Window : Background::LightGrey;
+    control(name).setInputEnabled(enabled, Background::LightGrey);
 }
 
 void ConveyorCapacityForm::shapeClick() {

@@ -127,8 +127,7 @@ void ConveyorForm::load() {
 
 void ConveyorForm::setInput(const char* name, bool enabled, bool empty) {
     Control& c = control(name);
-    c.enabled = enabled;
-    c.background = enabled ? Background::Window : Background::ButtonFace;
+    c.setInputEnabled(enabled);
     if (empty) c.text.clear();
 }
 

@@ -57,8 +57,7 @@ void StartupForm::takeOver(const StartupHandOver& texts) {
     const bool rollers = rubberBelt();
     for (const char* name : {"Text2", "Text4"}) {
         Control& c = control(name);
-        c.enabled = rollers;
-        c.background = rollers ? Background::Window : Background::ButtonFace;
+        c.setInputEnabled(rollers);
         if (!rollers) c.text.clear();
     }
 }

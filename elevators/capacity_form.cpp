@@ -73,12 +73,8 @@ void ElevatorCapacityForm::load() {
 // The weight is typed in weight mode and the volume in volume mode; the other
 // field shows the result and is greyed.
 void ElevatorCapacityForm::weightMode(bool on) {
-    Control& weight = control("Text5");
-    Control& volume = control("Text3");
-    weight.enabled = on;
-    weight.background = on ? Background::Window : Background::LightGrey;
-    volume.enabled = !on;
-    volume.background = on ? Background::LightGrey : Background::Window;
+    control("Text5").setInputEnabled(on, Background::LightGrey);
+    control("Text3").setInputEnabled(!on, Background::LightGrey);
 }
 
 void ElevatorCapacityForm::proposeFillRatio() {

@@ -144,8 +144,7 @@ void MixerForm::liquidClick() {
         Control& temperature = control("Combo3");
         temperature.setListText(liquid->temperature);
         const bool newtonian = liquid->kind == LiquidKind::Newtonian;
-        temperature.enabled = newtonian;
-        temperature.background = newtonian ? Background::Window : Background::ButtonFace;
+        temperature.setInputEnabled(newtonian);
         const bool ownValues = liquid->kind == LiquidKind::OwnValues;
         setOwnValueField(control("Text11"), ownValues);
         setOwnValueField(control("Text3"), ownValues);

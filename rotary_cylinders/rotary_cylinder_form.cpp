@@ -56,11 +56,6 @@ const Entry* find(const std::array<Entry, N>& list, const std::string& text) {
     return nullptr;
 }
 
-void setActive(Control& control, bool active) {
-    control.enabled = active;
-    control.background = active ? Background::Window : Background::ButtonFace;
-}
-
 // A result that is no finite number (only absurd entries get one) is shown as "---".
 std::string resultText(double value, int places) {
     const double rounded = roundHalfEven(value, places);
@@ -148,12 +143,12 @@ RotaryCylinderForm::RotaryCylinderForm(App& app)
     result(kLeftLabel, kLeftField, 1, "Text7", "Label18", "Gerekli Devir [d/d]");
     TwipsRect powerRect = row(kRightLabel, kMotorField, kResultTop, "Label19", "Seçilen Güç [kW]");
     powerRect.width = kTextWidth;
-    setActive(addComboBox("Combo6", powerRect, "Label19", std::string(kNoEntryText)), false);
+    addComboBox("Combo6", powerRect, "Label19", std::string(kNoEntryText)).setInputEnabled(false);
     addCheckBox("Check3", "Otomatik", {kMotorField + kTextWidth + 120, kResultTop, 1200, kRowHeight}, true).onClick =
         [this] { syncMotorListsWithAutomatic(*this, kMotorRow); };
     TwipsRect speedRect = row(kRightLabel, kMotorField, kResultTop + kRowStep, "Label20", "Seçilen motor devri [d/d]");
     speedRect.width = kTextWidth;
-    setActive(addComboBox("Combo7", speedRect, "Label20", std::string(kAutomaticMotorSpeedText)), false);
+    addComboBox("Combo7", speedRect, "Label20", std::string(kAutomaticMotorSpeedText)).setInputEnabled(false);
     result(kRightLabel, kMotorField, 2, "Text13", "Label21", "Kalkış zamanı [s]");
 
     addButton("Command1", "Hesapla", {8910, 720, 960, 855}).onClick = [this] { calculateClick(); };
@@ -185,7 +180,7 @@ void RotaryCylinderForm::driveClick() {
     if (centre || drive.text == kWheelDrive) {
         returnToWorkingFolder();
         control("Picture1").picture = app().picturePath(centre ? "tambur1.jpg" : "tambur2.jpg");
-        for (const char* name : kWheelControls) setActive(control(name), !centre);
+        for (const char* name : kWheelControls) control(name).setInputEnabled(!centre);
     }
     drive.fontName = "Türkçe";
 }
@@ -196,7 +191,7 @@ void RotaryCylinderForm::fillClick() {
     Control& mass = control("Text1");
     const bool solid = fill.text == kSolidDrum;
     if (solid) mass.text.clear();
-    setActive(mass, !solid);
+    mass.setInputEnabled(!solid);
     fill.fontName = "Türkçe";
 }
 
@@ -218,7 +213,7 @@ void RotaryCylinderForm::calculateClick() {
     in.wheelDrive = driveText == kWheelDrive;
 
     // The surface state list follows the drive location, whatever was done to it.
-    setActive(control("Combo5"), in.wheelDrive);
+    control("Combo5").setInputEnabled(in.wheelDrive);
     if (in.wheelDrive) {
         const ListValue* surface = find(kSurfaces, control("Combo5").text);
         if (!surface) {

@@ -70,11 +70,6 @@ const KindEntry* findKind(const std::string& text) {
     return nullptr;
 }
 
-void setActive(Control& control, bool active) {
-    control.enabled = active;
-    control.background = active ? Background::Window : Background::ButtonFace;
-}
-
 // A result that is no finite number (only absurd entries get one) is shown as "---".
 std::string resultText(double value, int places) {
     const double rounded = roundHalfEven(value, places);
@@ -104,7 +99,7 @@ RotaryTableForm::RotaryTableForm(App& app)
                        bool active) -> Control& {
         addLabel(label, caption, {kLeftLabel, top - 45, kLeftLabelWidth, 420});
         Control& field = addTextBox(name, {kLeftField, top, kLeftFieldWidth, kFieldHeight}, label, text);
-        setActive(field, active);
+        field.setInputEnabled(active);
         return field;
     };
     left("Text10", "Label3", "Tabla çapı d1 [mm]", 675, "", true);
@@ -127,7 +122,7 @@ RotaryTableForm::RotaryTableForm(App& app)
     };
     rightLabel("Label15", "Destek tekeri-ray malzemesi ", 3285);
     Control& material = addComboBox("Combo2", {6435, 3285, 2655, kFieldHeight}, "Label15", kMaterials[0].text);
-    setActive(material, false);
+    material.setInputEnabled(false);
     rightLabel("Label16", "Yataklama Cinsi", 3690);
     addComboBox("Combo3", {6435, 3690, 2655, kFieldHeight}, "Label16", kBearings[0].text);
     rightLabel("Label17", "Yükün yeri", 4059);
@@ -152,13 +147,14 @@ RotaryTableForm::RotaryTableForm(App& app)
     result("Text7", "Label23", "Gerekli devir [d/d]", {kLeftLabel, 6480, kLeftLabelWidth, kFieldHeight},
            {kLeftField, 6480, kLeftFieldWidth, kFieldHeight});
     rightLabel("Label24", "Seçilen güç [kW]", 6030);
-    setActive(addComboBox("Combo6", {6435, 6030, 1035, kFieldHeight}, "Label24", std::string(kNoEntryText)), false);
+    addComboBox("Combo6", {6435, 6030, 1035, kFieldHeight}, "Label24", std::string(kNoEntryText))
+        .setInputEnabled(false);
     addCheckBox("Check3", "otomatik", {7560, 6030, 1335, kFieldHeight}, true).onClick = [this] {
         syncMotorListsWithAutomatic(*this, kMotorRow);
     };
     rightLabel("Label25", "Seçilen motor devri [d/d]", 6435);
-    setActive(addComboBox("Combo7", {6435, 6435, 1035, kFieldHeight}, "Label25", std::string(kAutomaticMotorSpeedText)),
-              false);
+    addComboBox("Combo7", {6435, 6435, 1035, kFieldHeight}, "Label25", std::string(kAutomaticMotorSpeedText))
+        .setInputEnabled(false);
     result("Text13", "Label26", "Kalkış zamanı [s]", {kRightLabel, 6885, kRightLabelWidth, kFieldHeight},
            {6435, 6885, 1035, kFieldHeight});
 
@@ -193,11 +189,11 @@ void RotaryTableForm::kindClick() {
         control("Picture1").picture = app().picturePath(entry->picture);
         const bool thrust = onThrustBearing(entry->kind);
         const bool side = sideDriven(entry->kind);
-        setActive(control("Combo2"), !thrust);
-        setActive(control("Text2"), thrust);
-        setActive(control("Text4"), side);
-        setActive(control("Text14"), side);
-        for (const char* name : {"Text15", "Text16", "Text17"}) setActive(control(name), !thrust);
+        control("Combo2").setInputEnabled(!thrust);
+        control("Text2").setInputEnabled(thrust);
+        control("Text4").setInputEnabled(side);
+        control("Text14").setInputEnabled(side);
+        for (const char* name : {"Text15", "Text16", "Text17"}) control(name).setInputEnabled(!thrust);
     }
     kindBox.fontName = "Türkçe";
 }
@@ -207,8 +203,8 @@ void RotaryTableForm::positionClick() {
     positionBox.fontName = "Batı";
     if (const ListValue* position = findValue(kPositions, positionBox.text)) {
         const bool atCentre = position->text == kPositions[0].text;
-        setActive(control("Text12"), atCentre);
-        setActive(control("Text9"), !atCentre);
+        control("Text12").setInputEnabled(atCentre);
+        control("Text9").setInputEnabled(!atCentre);
     }
     positionBox.fontName = "Türkçe";
 }

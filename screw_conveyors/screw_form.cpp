@@ -58,8 +58,7 @@ std::string resultText(double value, int places) {
 }
 
 void enableInput(Control& c, bool enabled) {
-    c.enabled = enabled;
-    c.background = enabled ? Background::Window : Background::LightGrey;
+    c.setInputEnabled(enabled, Background::LightGrey);
 }
 
 bool outsideRightAngle(double beta) {

@@ -81,6 +81,13 @@ struct Control {
         listIndex = it == items.end() ? -1 : static_cast<int>(it - items.begin());
     }
 
+    // Enables an input with the window background, or disables it with the
+    // grey that the form uses for inputs greyed out by a choice.
+    void setInputEnabled(bool on, Background greyed = Background::ButtonFace) {
+        enabled = on;
+        background = on ? Background::Window : greyed;
+    }
+
     // Event handlers of this control, each run by the form's event dispatch.
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;

@@ -88,9 +88,7 @@ bool runMotorChoice(Form& form, const MotorRow& row, double requiredKw, const st
 void syncMotorListsWithAutomatic(Form& form, const MotorRow& row) {
     const bool own = !form.control(row.automatic).value;
     for (std::string_view name : {row.powerList, row.speedList}) {
-        Control& list = form.control(name);
-        list.enabled = own;
-        list.background = own ? Background::Window : Background::ButtonFace;
+        form.control(name).setInputEnabled(own);
     }
 }
 

@@ -262,9 +262,7 @@ void TravelForm::driveKindClick() {
         returnToWorkingFolder();
         control("Picture1").picture = app().picturePath(kind->picture);
         for (auto [name, enabled] : {std::pair{"Combo2", kind->usesReeving}, std::pair{"Text2", kind->usesDrum}}) {
-            Control& c = control(name);
-            c.enabled = enabled;
-            c.background = enabled ? Background::Window : Background::ButtonFace;
+            control(name).setInputEnabled(enabled);
         }
         control("Label3").caption = kind->drumLabel;
         control("Label8").caption = kind->ratioLabel;
