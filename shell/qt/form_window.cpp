@@ -349,6 +349,13 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         if (box->isEditable() && box->currentText() != qs(control.text)) box->setEditText(qs(control.text));
         box->setProperty(kKnownIndex, box->currentIndex());
         setBackground(box, QPalette::Base, control.background);
+        // The edit part is reached on its own by assistive technology: it
+        // carries the name of its list.
+        if (QLineEdit* edit = box->lineEdit()) {
+            QString name = accessibleName;
+            if (name.isEmpty() && form_->hasControl(control.buddy)) name = qs(form_->control(control.buddy).caption);
+            if (edit->accessibleName() != name) edit->setAccessibleName(name);
+        }
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QSignalBlocker block(list);
         const QStringList items = toList(control.items);

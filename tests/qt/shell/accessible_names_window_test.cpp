@@ -31,7 +31,12 @@ QStringList unnamedControls(const FormWindow& window) {
     for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool takesInput = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                                 qobject_cast<QAbstractButton*>(widget);
-        if (takesInput && !widget->isHidden() && announcedName(widget).isEmpty()) unnamed << widget->objectName();
+        if (!takesInput || widget->isHidden()) continue;
+        if (announcedName(widget).isEmpty()) unnamed << widget->objectName();
+        // The edit part of a list is announced on its own.
+        auto* list = qobject_cast<QComboBox*>(widget);
+        if (list && list->lineEdit() && announcedName(list->lineEdit()).isEmpty())
+            unnamed << widget->objectName() + " edit";
     }
     unnamed.sort();
     return unnamed;
@@ -74,7 +79,7 @@ private slots:
         app.registerForm("Naming", [](App& a) { return std::make_unique<NamingProbeForm>(a); });
         host.deliver([&app] { app.show(app.load("Naming")); });
         QCOMPARE(unnamedControls(*host.window("Naming")),
-                 QStringList({"Check1", "Combo1", "Command1", "Command3", "Option1", "Text1"}));
+                 QStringList({"Check1", "Combo1", "Combo1 edit", "Command1", "Command3", "Option1", "Text1"}));
     }
 
     void everyControlOfEveryFormHasAName() {
