@@ -282,11 +282,6 @@ void FormWindow::connectComboBox(QComboBox* box, const std::string& name) {
     // An item picked from the list: with the mouse, the arrow keys or the wheel.
     connect(box, &QComboBox::activated, this, choose);
     connect(box, &QComboBox::currentIndexChanged, this, [box](int index) { box->setProperty(kKnownIndex, index); });
-    if (!box->lineEdit()) return;
-    connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, box, name](const QString& text) {
-        if (box->currentIndex() != box->property(kKnownIndex).toInt()) return;
-        run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
-    });
     // Assistive technology picks an entry of the open list by selecting it
     // without moving the list's cursor there, as the mouse and keys do.
     QAbstractItemView* view = box->view();
@@ -298,6 +293,13 @@ void FormWindow::connectComboBox(QComboBox* box, const std::string& name) {
                 box->hidePopup();
                 choose(picked.row());
             });
+    // Typing, or text set by assistive technology, in the edit part; the
+    // text Qt shows for a picked item is not typing.
+    if (!box->lineEdit()) return;
+    connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, box, name](const QString& text) {
+        if (box->currentIndex() != box->property(kKnownIndex).toInt()) return;
+        run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
+    });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

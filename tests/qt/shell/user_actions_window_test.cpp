@@ -236,6 +236,19 @@ private slots:
              "|Dort#2|0|10",
              {{"Combo1", 1}},
              {}},
+            {"open list walked with the mouse and the arrow keys, then Enter",
+             [](ProbeWindow& p) {
+                 auto* list = p.widget<QComboBox>("Combo1");
+                 list->showPopup();
+                 QAbstractItemView* entries = list->view();
+                 QTest::mouseMove(entries->viewport(), entries->visualRect(entries->model()->index(2, 0)).center());
+                 QTest::keyClick(entries, Qt::Key_Up);
+                 QCOMPARE(p.form->clicks, Counts{});
+                 QTest::keyClick(entries, Qt::Key_Return);
+             },
+             "|İki#1|0|10",
+             {{"Combo1", 1}},
+             {}},
             {"the form's own writes",
              [](ProbeWindow& p) { QTest::mouseClick(p.widget<QWidget>("Command1"), Qt::LeftButton); },
              "5|İki#1|1|01",
