@@ -282,12 +282,13 @@ void FormWindow::connectComboBox(QComboBox* box, const std::string& name) {
     // An item picked from the list: with the mouse, the arrow keys or the wheel.
     connect(box, &QComboBox::activated, this, choose);
     connect(box, &QComboBox::currentIndexChanged, this, [box](int index) { box->setProperty(kKnownIndex, index); });
-    // Assistive technology picks an entry of the open list by selecting it
-    // without moving the list's cursor there, as the mouse and keys do.
+    // Assistive technology picks an entry of the list, open or closed, by
+    // selecting it without moving the list's cursor there, as the mouse and
+    // keys do.
     QAbstractItemView* view = box->view();
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [box, view, choose](const QItemSelection& selected) {
-                if (!view->isVisible() || selected.indexes().isEmpty()) return;
+                if (selected.indexes().isEmpty()) return;
                 const QModelIndex picked = selected.indexes().first();
                 if (picked == view->currentIndex()) return;
                 box->hidePopup();

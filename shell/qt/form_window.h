@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-class QButtonGroup;
-class QComboBox;
-
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+
+class QButtonGroup;
+class QComboBox;
 
 namespace zedezuva {
 

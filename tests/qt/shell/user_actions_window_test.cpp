@@ -236,6 +236,14 @@ private slots:
              "|Dort#2|0|10",
              {{"Combo1", 1}},
              {}},
+            {"entry of the closed list picked by its accessible action",
+             [](ProbeWindow& p) {
+                 auto* entries = QAccessible::queryAccessibleInterface(p.widget<QComboBox>("Combo1")->view());
+                 entries->child(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+             },
+             "|İki#1|0|10",
+             {{"Combo1", 1}},
+             {}},
             {"open list walked with the mouse and the arrow keys, then Enter",
              [](ProbeWindow& p) {
                  auto* list = p.widget<QComboBox>("Combo1");
