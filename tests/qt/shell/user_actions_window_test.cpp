@@ -112,7 +112,7 @@ class UserActionsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void optionsAreRadioButtonsOfOneGroup() {
+    void optionsAreAnnouncedAsRadioButtons() {
         ProbeWindow p;
         for (const char* name : {"Option1", "Option2"}) {
             QCOMPARE(QAccessible::queryAccessibleInterface(p.widget<QWidget>(name))->role(), QAccessible::RadioButton);
