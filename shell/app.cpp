@@ -23,6 +23,12 @@ bool App::isRegistered(std::string_view name) const {
     return factories_.find(name) != factories_.end();
 }
 
+std::vector<std::string> App::registeredForms() const {
+    std::vector<std::string> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+}
+
 void App::start() {
     dispatch([this] { show(load("Form2")); });
 }

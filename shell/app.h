@@ -31,6 +31,8 @@ public:
 
     void registerForm(std::string name, FormFactory factory);
     bool isRegistered(std::string_view name) const;
+    // The names of every registered form, in name order.
+    std::vector<std::string> registeredForms() const;
 
     // Opens the main menu: the first window of the program.
     void start();

@@ -1,10 +1,14 @@
 #include "shell/qt/form_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +27,9 @@ namespace {
 
 constexpr int kFormPointSize = 8;
 constexpr int kTitlePointSize = 11;
+// The list index a combo box had when its text was last mirrored or picked;
+// a text change that comes with a new index is Qt showing a picked item.
+constexpr const char* kKnownIndex = "knownIndex";
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -177,7 +184,14 @@ QWidget* FormWindow::createWidget(const Control& control) {
         case ControlKind::ComboBox: {
             auto* box = new QComboBox(this);
             box->setEditable(true);
+            // A typed text stays exactly as typed: no completion, no item
+            // taken on Enter or on leaving the box.
             box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr);
+            QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
+            QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+            box->installEventFilter(this);
+            box->lineEdit()->installEventFilter(this);
             return box;
         }
         case ControlKind::DriveList: return new QComboBox(this);
@@ -188,7 +202,12 @@ QWidget* FormWindow::createWidget(const Control& control) {
         }
         case ControlKind::OptionButton: {
             auto* option = new QRadioButton(qs(control.caption), this);
-            option->setAutoExclusive(false);
+            QButtonGroup*& group = optionGroups_[control.optionGroup];
+            if (!group) {
+                group = new QButtonGroup(this);
+                group->setExclusive(true);
+            }
+            group->addButton(option);
             return option;
         }
         case ControlKind::CheckBox: return new QCheckBox(qs(control.caption), this);
@@ -209,37 +228,46 @@ QWidget* FormWindow::createWidget(const Control& control) {
     return new QWidget(this);
 }
 
+void FormWindow::run(std::function<void(Form&)> action) {
+    if (mirroring_ || !form_) return;
+    Form* form = form_;
+    deliver_([form, action = std::move(action)] { action(*form); });
+}
+
 void FormWindow::connectEvents(QWidget* widget, const Control& control) {
     const std::string name = control.name;
-    auto run = [this](std::function<void(Form&)> action) {
-        if (mirroring_ || !form_) return;
-        Form* form = form_;
-        deliver_([form, action] { action(*form); });
+    auto click = [this, name] { run([this, name](Form& f) { app_.click(f, name); }); };
+    auto type = [this, name](const QString& text) {
+        run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
     };
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, run, name] { run([this, name](Form& f) { app_.click(f, name); }); });
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, run, name](const QString& text) {
-            run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
-        });
-    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        connect(box, &QComboBox::activated, this, [this, run, name](int index) {
-            run([this, name, index](Form& f) { app_.chooseItem(f, name, index); });
-        });
-        if (box->lineEdit()) {
-            connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, run, name](const QString& text) {
-                run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
+        if (button->isCheckable()) {
+            // Every change of a checkable button is one click for the form,
+            // whether it came from the mouse, the keyboard or assistive
+            // technology (whose toggle action emits no clicked signal). An
+            // option counts when it becomes selected; the one it replaces
+            // follows from that.
+            const bool isOption = control.kind == ControlKind::OptionButton;
+            connect(button, &QAbstractButton::toggled, this, [click, isOption](bool checked) {
+                if (!isOption || checked) click();
             });
+        } else {
+            connect(button, &QAbstractButton::clicked, this, click);
         }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // Any change the form did not make itself, typed or set by assistive
+        // technology, reaches the form.
+        connect(edit, &QLineEdit::textChanged, this, type);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        connectComboBox(box, name);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         auto row = [list](QListWidgetItem* item) { return list->row(item); };
-        connect(list, &QListWidget::itemClicked, this, [this, run, name, row](QListWidgetItem* item) {
+        connect(list, &QListWidget::itemClicked, this, [this, name, row](QListWidgetItem* item) {
             const int index = row(item);
             run([this, name, index](Form& f) { app_.chooseItem(f, name, index); });
         });
         // Double-click, or Enter from the keyboard, opens a folder or takes a file.
-        connect(list, &QListWidget::itemActivated, this, [this, run, name, row](QListWidgetItem* item) {
+        connect(list, &QListWidget::itemActivated, this, [this, name, row](QListWidgetItem* item) {
             const int index = row(item);
             run([this, name, index](Form& f) {
                 app_.chooseItem(f, name, index);
@@ -249,13 +277,51 @@ void FormWindow::connectEvents(QWidget* widget, const Control& control) {
     }
 }
 
+void FormWindow::connectComboBox(QComboBox* box, const std::string& name) {
+    auto choose = [this, name](int index) { run([this, name, index](Form& f) { app_.chooseItem(f, name, index); }); };
+    // An item picked from the list: with the mouse, the arrow keys or the wheel.
+    connect(box, &QComboBox::activated, this, choose);
+    connect(box, &QComboBox::currentIndexChanged, this, [box](int index) { box->setProperty(kKnownIndex, index); });
+    // Assistive technology picks an entry of the list, open or closed, by
+    // selecting it without moving the list's cursor there, as the mouse and
+    // keys do.
+    QAbstractItemView* view = box->view();
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [box, view, choose](const QItemSelection& selected) {
+                if (selected.indexes().isEmpty()) return;
+                const QModelIndex picked = selected.indexes().first();
+                if (picked == view->currentIndex()) return;
+                box->hidePopup();
+                choose(picked.row());
+            });
+    // Typing, or text set by assistive technology, in the edit part; the
+    // text Qt shows for a picked item is not typing.
+    if (!box->lineEdit()) return;
+    connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, box, name](const QString& text) {
+        if (box->currentIndex() != box->property(kKnownIndex).toInt()) return;
+        run([this, name, text](Form& f) { app_.typeText(f, name, text.toStdString()); });
+    });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void FormWindow::mirror() {
     if (!form_) return;
     mirroring_ = true;
     setEnabled(form_->enabled());
+    // The form alone decides which options are selected, so its groups may
+    // pass through any state while they are brought up to date.
+    for (auto& [group, buttons] : optionGroups_) buttons->setExclusive(false);
     for (const auto& control : form_->controls()) {
         if (QWidget* widget = widgetFor(control->name)) mirrorControl(widget, *control);
     }
+    for (auto& [group, buttons] : optionGroups_) buttons->setExclusive(true);
     mirroring_ = false;
 }
 
@@ -284,7 +350,15 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         }
         if (box->currentIndex() != control.listIndex) box->setCurrentIndex(control.listIndex);
         if (box->isEditable() && box->currentText() != qs(control.text)) box->setEditText(qs(control.text));
+        box->setProperty(kKnownIndex, box->currentIndex());
         setBackground(box, QPalette::Base, control.background);
+        // The edit part is reached on its own by assistive technology: it
+        // carries the name of its list.
+        if (QLineEdit* edit = box->lineEdit()) {
+            QString name = accessibleName;
+            if (name.isEmpty() && form_->hasControl(control.buddy)) name = qs(form_->control(control.buddy).caption);
+            if (edit->accessibleName() != name) edit->setAccessibleName(name);
+        }
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QSignalBlocker block(list);
         const QStringList items = toList(control.items);

@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+class QButtonGroup;
+class QComboBox;
+
 namespace zedezuva {
 
 class App;
@@ -35,11 +38,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps Enter in an editable list from picking an item.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     QWidget* createWidget(const Control& control);
     void connectEvents(QWidget* widget, const Control& control);
+    void connectComboBox(QComboBox* box, const std::string& name);
+    // Hands one user action to the form, unless it is an echo of mirroring.
+    void run(std::function<void(Form&)> action);
     void mirrorControl(QWidget* widget, const Control& control);
 
     App& app_;
@@ -48,6 +56,8 @@ private:
     std::uint64_t instanceId_;
     std::string formName_;
     std::map<std::string, QWidget*> widgets_;
+    // One exclusive group for each option group of the form.
+    std::map<int, QButtonGroup*> optionGroups_;
     QWidget* background_ = nullptr;
     std::string backgroundPath_;
     bool mirroring_ = false;
