@@ -94,7 +94,7 @@ private slots:
     void typedLiquidRunsNoChoice() {
         // Typing, Enter and leaving the box neither complete the text nor pick
         // an item, even for an item's exact text.
-        for (const char* typed : {"Bal", "xyz"}) {
+        for (const char* typed : {"Bal", "xyz", "su", "Ben"}) {
             testing::Windows w;
             openMixers(w);
             auto* liquid = w.widget<QComboBox>("Form5", "Combo2");

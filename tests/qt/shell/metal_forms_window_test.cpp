@@ -99,7 +99,11 @@ private slots:
             QCOMPARE(field(w, f, "Text11")->text(), QString("43"));
 
             // Typed texts, some ended with Enter, then the focus leaves the box.
-            const std::pair<const char*, bool> entries[] = {{"Fosfor Bronzu", true}, {"Bronz ", true}, {"Demir", true}};
+            const std::pair<const char*, bool> entries[] = {{"Fosfor Bronzu", true},
+                                                            {"fosfor bronzu", false},
+                                                            {"fosfor bronzu", true},
+                                                            {"Bronz ", true},
+                                                            {"Demir", true}};
             for (const auto& [typed, enter] : entries) {
                 list->setFocus();
                 testing::typeInto(list->lineEdit(), typed);
