@@ -281,7 +281,7 @@ void ConveyorForm::calculateClick() {
     }
     in.environment = environment->value;
     if (!read("Text9", in.efficiency,
-              {"Verim sayısal bir değer olmalı !", [](double eta) { return eta <= 0 || eta > 1; },
+              {"Verim sayısal bir değer olmalı !", notAnEfficiency,
                "Tahrik verimi 0-1 aralığında pozitif bir sayı olmalı !"}))
         return;
 

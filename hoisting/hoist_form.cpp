@@ -126,9 +126,8 @@ void HoistForm::calculateClick() {
                                        "Emniyet katsayısı pozitif bir değer olmalı!"});
     if (!safety) return;
     // An efficiency of exactly 1 is accepted.
-    const auto efficiency =
-        read("Text10", {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
-                        "Toplam verim pozitif ve 1'den küçük bir değer olmalı!"});
+    const auto efficiency = read("Text10", {"Efficiency must be a numerical value !", notAnEfficiency,
+                                            "Toplam verim pozitif ve 1'den küçük bir değer olmalı!"});
     if (!efficiency) return;
 
     const HoistResult r = computeHoist({reeving->falls, *mass, *diameter, *speed, *transmission, *safety, *efficiency});

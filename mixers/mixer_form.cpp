@@ -200,9 +200,8 @@ void MixerForm::calculateClick() {
         read("Text4", {"Emniyet katsayısı sayısal bir değer olmalı !", [](double s) { return s < 1 || s >= 3; },
                        "Emniyet katsayısı 1-3 aralığında olmalı"});
     if (!safety) return;
-    const auto efficiency =
-        read("Text8", {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
-                       "Verim 1'den küçük pozitif bir sayı olmalı!"});
+    const auto efficiency = read("Text8", {"Efficiency must be a numerical value !", notAnEfficiency,
+                                           "Verim 1'den küçük pozitif bir sayı olmalı!"});
     if (!efficiency) return;
     double viscosity = 0;
     if (liquid->kind == LiquidKind::Pulp) {

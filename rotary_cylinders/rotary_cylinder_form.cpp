@@ -295,8 +295,7 @@ void RotaryCylinderForm::calculateClick() {
                "Silindir ağırlığı pozitif bir değer olmalı !"}))
         return;
     if (!read(in.efficiency, "Text3",
-              {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
-               "Verim 0-1 aralığında olmalı !"}))
+              {"Efficiency must be a numerical value !", notAnEfficiency, "Verim 0-1 aralığında olmalı !"}))
         return;
 
     const RotaryCylinderResult r = computeRotaryCylinder(in);

@@ -313,7 +313,7 @@ void RotaryTableForm::calculateClick() {
         return;
     // An efficiency of exactly 1 passes, whatever the message says.
     if (!read(in.efficiency, "Text3",
-              {"Tahrik verimi sayısal bir değer olmalı!", [](double eta) { return eta <= 0 || eta > 1; },
+              {"Tahrik verimi sayısal bir değer olmalı!", notAnEfficiency,
                "Tahrik verimi 1'den küçük pozitif bir değer olmalı!"}))
         return;
     if (!read(in.startTime, "Text19",

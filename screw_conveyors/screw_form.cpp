@@ -265,9 +265,8 @@ void ScrewConveyorForm::calculateClick() {
     const auto safety = read("Text8", {"Emniyet katsayısı sayısal bir değer olmalı!", notPositive,
                                        "Emniyet katsayısı pozitif bir değer olmalı!"});
     if (!safety) return;
-    const auto efficiency =
-        read("Text12", {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
-                        "Verim 1'den küçük pozitif bir sayı olmalı!"});
+    const auto efficiency = read("Text12", {"Efficiency must be a numerical value !", notAnEfficiency,
+                                            "Verim 1'den küçük pozitif bir sayı olmalı!"});
     if (!efficiency) return;
 
     const ScrewData data{findScrewMaterial(control("Combo1").text),

@@ -97,9 +97,8 @@ void SheetRollingForm::calculateClick() {
                                        "Emniyet katsayısı pozitif bir değer olmalı !"});
     if (!safety) return;
     // An efficiency of exactly 1 is accepted.
-    const auto efficiency =
-        read("Text9", {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
-                       "Verim 1'den küçük pozitif bir sayı olmalı!"});
+    const auto efficiency = read("Text9", {"Efficiency must be a numerical value !", notAnEfficiency,
+                                           "Verim 1'den küçük pozitif bir sayı olmalı!"});
     if (!efficiency) return;
 
     const SheetRollingResult r =

@@ -9,6 +9,10 @@ bool notPositive(double value) {
     return value <= 0;
 }
 
+bool notAnEfficiency(double value) {
+    return value <= 0 || value > 1;
+}
+
 std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule) {
     App& app = form.app();
     const NumberText parsed = parseNumberText(field.text, rule.decimals);

@@ -23,6 +23,8 @@ struct NumberFieldRule {
 
 // Range rule of the many fields that take only positive values.
 bool notPositive(double value);
+// Range rule of an efficiency: above 0 and at most 1 (exactly 1 is accepted).
+bool notAnEfficiency(double value);
 
 // Reads a typed number with its decimal comma. On a refusal it shows one
 // warning box titled "Uyarı", puts the focus back into the field (unless the

@@ -401,9 +401,8 @@ void TravelForm::calculateClick() {
         return;
     }
     // While the estimate is ticked the box holds the program's own "0,9".
-    const auto efficiency =
-        read("Text13", {"Efficiency must be a numerical value !", [](double eta) { return eta <= 0 || eta > 1; },
-                        "Verim 1'den küçük pozitif bir sayı olmalı!"});
+    const auto efficiency = read("Text13", {"Efficiency must be a numerical value !", notAnEfficiency,
+                                            "Verim 1'den küçük pozitif bir sayı olmalı!"});
     if (!efficiency) return;
     // The air-resistance texts were accepted by the dialog (or are the
     // defaults), so they always split.
