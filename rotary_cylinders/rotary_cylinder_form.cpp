@@ -56,12 +56,6 @@ const Entry* find(const std::array<Entry, N>& list, const std::string& text) {
     return nullptr;
 }
 
-// A result that is no finite number (only absurd entries get one) is shown as "---".
-std::string resultText(double value, int places) {
-    const double rounded = roundHalfEven(value, places);
-    return std::isfinite(rounded) ? formatNumber(rounded) : std::string(kNoEntryText);
-}
-
 constexpr MotorRow kMotorRow{};
 // The controls that only the support-wheel drive uses.
 constexpr std::array<const char*, 4> kWheelControls{"Text10", "Text12", "Combo4", "Combo5"};
@@ -299,8 +293,8 @@ void RotaryCylinderForm::calculateClick() {
         return;
 
     const RotaryCylinderResult r = computeRotaryCylinder(in);
-    control("Text5").text = resultText(r.power, 3);
-    control("Text7").text = resultText(r.requiredSpeed, 2);
+    control("Text5").text = formatResult(r.power, 3);
+    control("Text7").text = formatResult(r.requiredSpeed, 2);
 
     if (!runMotorChoice(*this, kMotorRow, r.power, kApplicationTitle)) return;
     const StartUpLoad startUpLoad{r.inertia, in.drumSpeed, in.efficiency, r.power};

@@ -70,12 +70,6 @@ const KindEntry* findKind(const std::string& text) {
     return nullptr;
 }
 
-// A result that is no finite number (only absurd entries get one) is shown as "---".
-std::string resultText(double value, int places) {
-    const double rounded = roundHalfEven(value, places);
-    return std::isfinite(rounded) ? formatNumber(rounded) : std::string(kNoEntryText);
-}
-
 constexpr MotorRow kMotorRow{};
 
 constexpr int kLeftLabel = 120;
@@ -322,8 +316,8 @@ void RotaryTableForm::calculateClick() {
         return;
 
     const RotaryTableResult r = computeRotaryTable(in);
-    control("Text5").text = resultText(r.power, 3);
-    control("Text7").text = resultText(r.requiredSpeed, 2);
+    control("Text5").text = formatResult(r.power, 3);
+    control("Text7").text = formatResult(r.requiredSpeed, 2);
 
     if (!runMotorChoice(*this, kMotorRow, r.power, kWarningTitle)) return;
     const StartUpLoad startUpLoad{r.inertia, in.tableSpeed, in.efficiency, r.power};

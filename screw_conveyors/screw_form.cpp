@@ -50,13 +50,6 @@ std::string designPicture(const App& app, const char* fileName) {
     return std::filesystem::is_regular_file(path, ec) ? path.string() : app.picturePath(fileName);
 }
 
-// A result that is not a finite number (only absurdly long entries overflow)
-// is shown as "---" rather than as an infinity.
-std::string resultText(double value, int places) {
-    const double rounded = roundHalfEven(value, places);
-    return std::isfinite(rounded) ? formatNumber(rounded) : "---";
-}
-
 void enableInput(Control& c, bool enabled) {
     c.setInputEnabled(enabled, Background::LightGrey);
 }
@@ -280,12 +273,12 @@ void ScrewConveyorForm::calculateClick() {
                          *efficiency};
     const ScrewResult r = speedGiven ? computeScrewFromSpeed(data, *given) : computeScrewFromCapacity(data, *given);
     if (speedGiven) {
-        control("Text3").text = resultText(r.capacity, 1);
+        control("Text3").text = formatResult(r.capacity, 1);
     } else {
-        control("Text4").text = resultText(r.speed, 0);
+        control("Text4").text = formatResult(r.speed, 0);
     }
-    control("Text5").text = resultText(r.power, 3);
-    control("Text7").text = resultText(r.requiredSpeed, 0);
+    control("Text5").text = formatResult(r.power, 3);
+    control("Text7").text = formatResult(r.requiredSpeed, 0);
     // Advice only: the results stand.
     if (r.loadingTooHigh) app().message("Yükleme verimi çok yüksek seçilmiş!");
     if (r.speedTooHigh) app().message("Daha düşük helezon devri önerilir !");

@@ -244,4 +244,9 @@ double integerPart(double value) {
     return std::floor(value);
 }
 
+std::string formatResult(double value, int places) {
+    const double rounded = roundHalfEven(value, places);
+    return std::isfinite(rounded) ? formatNumber(rounded) : std::string("---");
+}
+
 }  // namespace zedezuva

@@ -93,6 +93,12 @@ std::string formatNumber(double value);
 // tens, hundreds, ... Infinities and NaN are returned unchanged.
 double roundHalfEven(double value, int places);
 
+// The text of a result rounded to `places` places (half to even), or "---"
+// when the value is not a finite number, which only absurd entries (hundreds
+// of digits, extreme exponents) can produce: no result ever reads "Inf" or
+// "NaN".
+std::string formatResult(double value, int places);
+
 // The integer part of a result: the largest whole number not greater than the
 // value (31.84 -> 31, -0.5 -> -1).
 double integerPart(double value);

@@ -307,6 +307,16 @@ TEST(NumberTextTest, RoundHalfEvenTable) {
     EXPECT_EQ(roundHalfEven(std::numeric_limits<double>::infinity(), 2), std::numeric_limits<double>::infinity());
 }
 
+TEST(NumberTextTest, ResultTextIsRoundedOrDashesWhenNotFinite) {
+    EXPECT_EQ(formatResult(0.0306, 3), "0,031");
+    EXPECT_EQ(formatResult(71.625, 2), "71,62");
+    EXPECT_EQ(formatResult(std::numeric_limits<double>::infinity(), 3), "---");
+    EXPECT_EQ(formatResult(-std::numeric_limits<double>::infinity(), 0), "---");
+    EXPECT_EQ(formatResult(std::numeric_limits<double>::quiet_NaN(), 2), "---");
+    // A huge finite value is still a result.
+    EXPECT_EQ(formatResult(1.7e308, 3), "1,7E+308");
+}
+
 TEST(NumberTextTest, IntegerPartTable) {
     EXPECT_EQ(integerPart(31.84), 31.0);
     EXPECT_EQ(integerPart(-0.5), -1.0);
