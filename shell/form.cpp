@@ -76,6 +76,10 @@ Control& Form::addPictureBox(std::string name, TwipsRect rect) {
     c.name = std::move(name);
     c.kind = ControlKind::PictureBox;
     c.rect = rect;
+    // A picture has no label: it is announced by what the window is about,
+    // the part of the caption after the program's name.
+    const std::string::size_type dash = caption_.rfind(" - ");
+    c.accessibleName = dash == std::string::npos ? caption_ : caption_.substr(dash + 3);
     return add(std::move(c));
 }
 

@@ -61,6 +61,7 @@ protected:
                         ControlStyle style = ControlStyle::Normal);
     Control& addComboBox(std::string name, TwipsRect rect, std::string buddy, std::string text = {});
     Control& addButton(std::string name, std::string caption, TwipsRect rect);
+    // A picture, announced by the part of the caption after the program's name.
     Control& addPictureBox(std::string name, TwipsRect rect);
     // A drive, folder or file list, announced by `accessibleName`.
     Control& addList(std::string name, ControlKind kind, TwipsRect rect, std::string accessibleName);

@@ -139,6 +139,8 @@ void FormWindow::build() {
         background->setObjectName("background");
         background->setGeometry(rect());
         background->setScaledContents(true);
+        // The window's picture stands for the window itself.
+        background->setAccessibleName(qs(form_->caption()));
         QPixmap pixmap;
         if (pixmap.load(qs(form_->backgroundPicture()))) background->setPixmap(pixmap);
         background_ = background;

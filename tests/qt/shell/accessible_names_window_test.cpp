@@ -1,7 +1,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
 
 #include "window_fixture.h"
 #include "window_test_registry.h"
@@ -23,15 +26,17 @@ QString announcedName(QWidget* widget) {
     return name.trimmed();
 }
 
-// The text boxes, lists, buttons, options and check boxes of a window that
-// would be announced without a name. A control the form keeps hidden (such
+// The text boxes, lists, buttons, options, check boxes and shown pictures of
+// a window that would be announced without a name. A control the form keeps hidden (such
 // as a field that only carries a value between forms) is never announced.
 QStringList unnamedControls(const FormWindow& window) {
     QStringList unnamed;
     for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool isPicture = label && !label->pixmap().isNull();
         const bool takesInput = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                                 qobject_cast<QAbstractButton*>(widget);
-        if (!takesInput || widget->isHidden()) continue;
+        if (!(takesInput || isPicture) || widget->isHidden()) continue;
         if (announcedName(widget).isEmpty()) unnamed << widget->objectName();
         // The edit part of a list is announced on its own.
         auto* list = qobject_cast<QComboBox*>(widget);
@@ -45,7 +50,8 @@ QStringList unnamedControls(const FormWindow& window) {
 // A form with named and unnamed controls of every kind.
 class NamingProbeForm : public Form {
 public:
-    explicit NamingProbeForm(App& app) : Form(app, "Naming", "Naming", {0, 0, 6000, 4500}, FormRole::Menu) {
+    NamingProbeForm(App& app, const std::string& picture)
+        : Form(app, "Naming", "Program - Naming", {0, 0, 6000, 4500}, FormRole::Menu) {
         addLabel("Label1", "", {120, 120, 1200, 285});
         addTextBox("Text1", {1440, 120, 1500, 285}, "Label1");
         addTextBox("Text2", {1440, 480, 1500, 285}, "").accessibleName = "Ad";
@@ -62,6 +68,10 @@ public:
         addCheckBox("Check1", "", {120, 2880, 2000, 285});
         addCheckBox("Check2", "Seç", {120, 3240, 2000, 285});
         addTextBox("Text4", {3600, 1920, 1500, 285}, "").visible = false;
+        addPictureBox("Picture1", {3600, 2400, 900, 900}).picture = picture;
+        Control& unnamed = addPictureBox("Picture2", {4560, 2400, 900, 900});
+        unnamed.picture = picture;
+        unnamed.accessibleName.clear();
     }
     void closeBox() override { app().unload(*this); }
 };
@@ -73,13 +83,23 @@ class AccessibleNamesWindowTest : public QObject {
 
 private slots:
     void unnamedControlsAreFound() {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath("resim.png");
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::blue);
+        QVERIFY(pixmap.save(picture));
         testing::ExpectedMessageBox box;
         App app(box, ".");
         WindowHost host(app);
-        app.registerForm("Naming", [](App& a) { return std::make_unique<NamingProbeForm>(a); });
+        app.registerForm("Naming", [&picture](App& a) {
+            return std::make_unique<NamingProbeForm>(a, picture.toStdString());
+        });
         host.deliver([&app] { app.show(app.load("Naming")); });
-        QCOMPARE(unnamedControls(*host.window("Naming")),
-                 QStringList({"Check1", "Combo1", "Combo1 edit", "Command1", "Command3", "Option1", "Text1"}));
+        FormWindow& window = *host.window("Naming");
+        QCOMPARE(unnamedControls(window), QStringList({"Check1", "Combo1", "Combo1 edit", "Command1", "Command3",
+                                                        "Option1", "Picture2", "Text1"}));
+        // A picture is announced by what its window is about.
+        QCOMPARE(announcedName(window.widgetFor("Picture1")), QString("Naming"));
     }
 
     void everyControlOfEveryFormHasAName() {
