@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLabelLeft = 180;
 constexpr int kFieldHeight = 330;
+constexpr int kPlacedLabelHeight = 270;
 
 }  // namespace
 
@@ -47,13 +48,18 @@ WireDrawingForm::WireDrawingForm(App& app)
     input("Text8", "Label11", "Emniyet katsayısı", 2220, 4560, "1,2");
 
     addPictureBox("Picture1", {4080, 420, 5175, 2715});
-    label("Label12", "Toplam verim", 4080, 3360, 5940);
+    // These three labels have places of their own, a little below the top of
+    // their fields, where their single line of text sits beside the field.
+    auto placedLabel = [this](const char* name, const char* caption, int left, int top, int right) {
+        addLabel(name, caption, {left, top, right - left - 60, kPlacedLabelHeight});
+    };
+    placedLabel("Label12", "Toplam verim", 4080, 3360, 5940);
     addTextBox("Text9", {5940, 3300, 1035, kFieldHeight}, "Label12", "0,9");
 
-    label("Label13", "Gerekli güç [kW]", 480, 5100, 2880);
+    placedLabel("Label13", "Gerekli güç [kW]", 480, 5100, 2880);
     addTextBox("Text5", {2880, 5085, 1335, kFieldHeight}, "Label13", "", ControlStyle::Result).background =
         Background::Grey;
-    label("Label14", "Gerekli devir [d/d]", 5400, 5100, 7605);
+    placedLabel("Label14", "Gerekli devir [d/d]", 5400, 5100, 7605);
     addTextBox("Text7", {7605, 5085, 1335, kFieldHeight}, "Label14", "", ControlStyle::Result).background =
         Background::Grey;
 

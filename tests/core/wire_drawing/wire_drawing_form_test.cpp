@@ -72,6 +72,54 @@ TEST_F(WireDrawingFixture, OpensWithItsDesign) {
     }
 }
 
+TEST_F(WireDrawingFixture, ControlsStandAtTheirDesignedPlaces) {
+    struct Place {
+        const char* control;
+        int left, top;
+    };
+    const Place places[] = {
+        {"Label1", 180, 45},
+        {"Combo2", 2220, 420},
+        {"Text11", 2760, 840},
+        {"Text12", 2760, 1260},
+        {"Text2", 2220, 1740},
+        {"Text3", 2220, 2160},
+        {"Text4", 2220, 2640},
+        {"Text1", 2220, 3120},
+        {"Text10", 2220, 3600},
+        {"Text6", 2220, 4080},
+        {"Text8", 2220, 4560},
+        {"Text9", 5940, 3300},
+        {"Text5", 2880, 5085},
+        {"Text7", 7605, 5085},
+        {"Picture1", 4080, 420},
+        {"Command1", 9480, 420},
+        {"Command2", 9480, 1680},
+        {"Command3", 9480, 2790},
+        // The labels that have places of their own, unlike those centred on
+        // their fields.
+        {"Label12", 4080, 3360},
+        {"Label13", 480, 5100},
+        {"Label14", 5400, 5100},
+    };
+    for (const Place& p : places) {
+        const TwipsRect r = form.control(p.control).rect;
+        EXPECT_EQ(r.left, p.left) << p.control;
+        EXPECT_EQ(r.top, p.top) << p.control;
+    }
+    // Each placed label still ends before its field.
+    EXPECT_LE(form.control("Label12").rect.left + form.control("Label12").rect.width, 5940);
+    EXPECT_LE(form.control("Label13").rect.left + form.control("Label13").rect.width, 2880);
+    EXPECT_LE(form.control("Label14").rect.left + form.control("Label14").rect.width, 7605);
+    const TwipsRect picture = form.control("Picture1").rect;
+    EXPECT_EQ(picture.width, 5175);
+    EXPECT_EQ(picture.height, 2715);
+    for (const char* button : {"Command1", "Command2", "Command3"}) {
+        EXPECT_EQ(form.control(button).rect.width, 855) << button;
+        EXPECT_EQ(form.control(button).rect.height, 855) << button;
+    }
+}
+
 TEST_F(WireDrawingFixture, AcceptedEntriesGiveTheirResults) {
     struct Case {
         const char* field;
