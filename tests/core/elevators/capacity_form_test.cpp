@@ -270,6 +270,8 @@ TEST_F(ElevatorCapacityFixture, MainMenuUnloadsBothFormsAndTheCloseBoxEndsThePro
     EXPECT_EQ(again.control("Text4").text, "");
     p.app.typeText(again, "Text4", "1");
     p.app.click(again, "Command4");
+    // The dialog, too, starts anew with its design texts.
+    EXPECT_EQ(p.app.find("Form12")->control("Text1").text, "0,25");
     p.app.click(*p.app.find("Form12"), "Command3");
     p.app.closeBox(again);
     EXPECT_FALSE(p.app.running());
