@@ -169,8 +169,9 @@ TEST_F(ElevatorCapacityFixture, EachInputIsRefusedInReadOrder) {
         typeInDialog("Text1", "0,25");
         typeInDialog("Text2", "0,25");
         typeInDialog("Text5", "5");
-        // A later field is broken too: only the first refusal is reported.
-        typeInDialog("Text4", c.field == std::string("Text4") && c.form == std::string("Form12") ? "0,7" : "x");
+        typeInDialog("Text4", "0,7");
+        // The later fields are broken too: only the first refusal is reported.
+        breakLaterFields(cases, c);
         p.app.typeText(*p.app.find(c.form), c.field, c.text);
         p.app.setEnabled(form, false);
         p.app.takeFocusRequest();
@@ -269,6 +270,8 @@ TEST_F(ElevatorCapacityFixture, MainMenuUnloadsBothFormsAndTheCloseBoxEndsThePro
     EXPECT_EQ(again.control("Text4").text, "");
     p.app.typeText(again, "Text4", "1");
     p.app.click(again, "Command4");
+    // The dialog, too, starts anew with its design texts.
+    EXPECT_EQ(p.app.find("Form12")->control("Text1").text, "0,25");
     p.app.click(*p.app.find("Form12"), "Command3");
     p.app.closeBox(again);
     EXPECT_FALSE(p.app.running());

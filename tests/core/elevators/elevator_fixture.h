@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -49,6 +50,19 @@ struct ElevatorFixture : ::testing::Test {
         return d && d->visible();
     }
     Messages messages() { return std::exchange(p.box.shown, {}); }
+
+    // Makes every field that `cases` (listed in read order, a field's cases
+    // side by side) name after the field of `refused` unreadable, so that a
+    // handler that read one of them too early would report the wrong refusal.
+    template <class Case, std::size_t N>
+    void breakLaterFields(const Case (&cases)[N], const Case& refused) {
+        bool later = false;
+        for (const Case& other : cases) {
+            const bool sameField = std::string(other.form) == refused.form && std::string(other.field) == refused.field;
+            if (later && !sameField) p.app.typeText(p.app.load(other.form), other.field, "x");
+            later = later || &other == &refused;
+        }
+    }
 
     Program p;
     Form& form;

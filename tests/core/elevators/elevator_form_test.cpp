@@ -238,6 +238,7 @@ TEST_F(ElevatorFixture, EachInputIsRefusedInReadOrderWithItsMessageAndFocus) {
         {"Form11", "Text12", "", "Efficiency must be a numerical value !"},
         {"Form11", "Text12", "0", "Verim 1 den küçük pozitif bir sayı olmalı!"},
         {"Form11", "Text12", "1,01", "Verim 1 den küçük pozitif bir sayı olmalı!"},
+        {"Form12", "Combo1", "Kum", "Lütfen geçerli bir malzeme seçiniz!"},
         {"Form12", "Text1", "a", "a Ölçüsü sayısal bir değer olmalı!"},
         {"Form12", "Text1", "0.25", "Lütfen . yerine , kullanın."},
         {"Form12", "Text1", "0", "a ölçüsü pozitif bir değer olmalı!"},
@@ -254,10 +255,11 @@ TEST_F(ElevatorFixture, EachInputIsRefusedInReadOrderWithItsMessageAndFocus) {
         type("Text6", "1");
         type("Text8", "1,2");
         type("Text12", "0,9");
+        typeInDialog("Combo1", "Kuru kum");
         typeInDialog("Text1", "0,25");
         typeInDialog("Text2", "0,25");
-        // A later field is broken too: only the first refusal is reported.
-        if (std::string(c.form) == "Form11" || std::string(c.field) != "Text2") typeInDialog("Text2", "x");
+        // The later fields are broken too: only the first refusal is reported.
+        breakLaterFields(cases, c);
         p.app.hide(dialog());
         p.app.typeText(*p.app.find(c.form), c.field, c.text);
         calculate();
@@ -424,6 +426,8 @@ TEST_F(ElevatorFixture, TakeUpForceEstimateRefusesInReadOrder) {
         typeInDialog("Combo1", "Kuru kum");
         typeInDialog("Text1", "0,25");
         typeInDialog("Text2", "0,25");
+        // The later fields are broken too: only the first refusal is reported.
+        breakLaterFields(cases, c);
         p.app.hide(dialog());
         type("Text10", "7");
         p.app.typeText(*p.app.find(c.form), c.field, c.text);

@@ -116,6 +116,20 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(w.window("Form11")->isEnabled());
         QCOMPARE(dialog->focusWidget(), dialog->widgetFor("Text2"));
+
+        // A material that is no item: the list shows "Kuru kum" again and
+        // takes the focus, with the elevator window still enabled.
+        type(w, "Form12", "Text2", "0,25");
+        auto* material = w.widget<QComboBox>("Form12", "Combo1");
+        testing::typeInto(material->lineEdit(), "Kum");
+        click(w, "Form12", "Command3");
+        QVERIFY(!dialog->isVisible());
+        click(w, "Form11", "Command5");
+        QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Lütfen geçerli bir malzeme seçiniz!"});
+        QVERIFY(dialog->isVisible());
+        QVERIFY(w.window("Form11")->isEnabled());
+        QCOMPARE(material->currentText(), QString("Kuru kum"));
+        QCOMPARE(dialog->focusWidget(), dialog->widgetFor("Combo1"));
         click(w, "Form11", "Command3");
         QVERIFY(!w.window("Form12"));
         QVERIFY(!w.window("Form11"));
