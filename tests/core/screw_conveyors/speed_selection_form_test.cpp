@@ -112,6 +112,25 @@ TEST_F(SpeedSelection, WritesTheChosenSpeedRoundedToAWholeNumber) {
     }
 }
 
+// 45 / 90 is exactly 0,5: the maximum speeds of the 400 mm size at ß 1 and 3
+// are the ties 65,5 and 66,5, both written as the even 66. At ß 1 that is
+// above the limit, and the calculation then advises a lower speed.
+TEST_F(SpeedSelection, MaximumSpeedTiesGoToEvenAndMayExceedTheLimit) {
+    choose("Combo3", 4);
+    type("Text1", "10");
+    const std::pair<const char*, Messages> cases[] = {
+        {"1", {"Uyarı: Daha düşük helezon devri önerilir !"}},
+        {"3", {}},
+    };
+    for (const auto& [beta, warnings] : cases) {
+        type("Text2", beta);
+        EXPECT_EQ(select("Option1"), "66") << beta;
+        calculate();
+        EXPECT_EQ(messages(), warnings) << beta;
+        EXPECT_EQ(text("Text7"), "66") << beta;
+    }
+}
+
 TEST_F(SpeedSelection, HiddenItKeepsItsOptionUntilTheMenu) {
     select("Option3");
     ASSERT_TRUE(open());

@@ -92,6 +92,21 @@ private slots:
         QCOMPARE(sizes->currentText(), QString("200, DIN 15262"));
         QCOMPARE(diameter->text(), QString("333"));
         QVERIFY(diameter->isEnabled());
+
+        // A text ended with Enter and left stays as typed; the calculation's
+        // reset to the default size writes neither D nor S.
+        testing::typeInto(sizes->lineEdit(), "250");
+        QTest::keyClick(sizes, Qt::Key_Return);
+        QTest::mouseClick(w.widget<QLineEdit>("Form13", "Text1"), Qt::LeftButton);
+        QCOMPARE(sizes->currentText(), QString("250"));
+        QCOMPARE(sizes->count(), 10);
+        QCOMPARE(diameter->text(), QString("333"));
+        click(w, "Form13", "Command1");
+        QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Lütfen geçerli bir helezon çapı seçiniz!"});
+        QCOMPARE(sizes->currentText(), QString("160, DIN 15262"));
+        QCOMPARE(diameter->text(), QString("333"));
+        QCOMPARE(w.widget<QLineEdit>("Form13", "Text9")->text(), QString());
+        QVERIFY(diameter->isEnabled());
     }
 
     void speedSelectionDialogLifecycle() {
