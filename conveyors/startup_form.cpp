@@ -146,9 +146,11 @@ void StartupForm::acceptClick() {
     in.speedPerForce = *speedPerForce;
     in.drumDiameter = *drumDiameter;
 
+    // Every entry has passed its checks, so a time without a finite,
+    // non-negative value comes from entries too large to compute with.
     const auto time = computeStartupTime(in);
     if (!time) {
-        a.message(kBrokenHandOver, kWarningTitle);
+        a.message(kUncomputableMessage, kWarningTitle);
         return;
     }
     Form* conveyor = a.find(caller());

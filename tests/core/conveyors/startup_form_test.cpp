@@ -148,6 +148,19 @@ TEST_F(StartupFixture, MotorPowerTypedAsTheRequiredPowerIsRefused) {
     }
 }
 
+TEST_F(StartupFixture, EntriesTooLargeForAFiniteTimeAreRefused) {
+    openStartup();
+    fillExample();
+    typeIn("Text2", "1e308");
+    typeIn("Text4", "1e10");
+    form.control("Text15").text = "old";
+    clickIn("Command1");
+    EXPECT_EQ(messages(), Messages{"Uyarı: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !"});
+    EXPECT_EQ(text("Text15"), "old");
+    EXPECT_TRUE(startup().visible());
+    EXPECT_FALSE(form.enabled());
+}
+
 // Each entry is refused in reading order; every later entry is broken too.
 TEST_F(StartupFixture, EntriesAreRefusedInReadingOrder) {
     struct Case {
