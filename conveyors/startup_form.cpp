@@ -120,10 +120,16 @@ void StartupForm::acceptClick() {
         return;
     }
     in.requiredPower = *required;
-    const double P = *required;
-    const auto motorPower = ReadNumberField(*this, control("Text9"),
-                                            {"Güç sayısal bir değer olmalı!", [P](double Pm) { return Pm <= P; },
-                                             "Motor gücü gerekli güçten büyük olmalı!", 3});
+    // Both powers stand for whole thousandths, but the typed one is built
+    // digit by digit and the handed-over one converted whole: the same
+    // written number can differ in its last binary digit. They are compared
+    // as the thousandths they stand for, so a motor power typed as the
+    // required power is refused.
+    const double P = roundHalfEven(*required, 3);
+    const auto motorPower = ReadNumberField(
+        *this, control("Text9"),
+        {"Güç sayısal bir değer olmalı!", [P](double Pm) { return roundHalfEven(Pm, 3) <= P; },
+         "Motor gücü gerekli güçten büyük olmalı!", 3});
     if (!motorPower) return;
     in.motorPower = *motorPower;
 
@@ -140,9 +146,11 @@ void StartupForm::acceptClick() {
     in.speedPerForce = *speedPerForce;
     in.drumDiameter = *drumDiameter;
 
+    // Every entry has passed its checks, so a time without a finite,
+    // non-negative value comes from entries too large to compute with.
     const auto time = computeStartupTime(in);
     if (!time) {
-        a.message(kBrokenHandOver, kWarningTitle);
+        a.message(kUncomputableMessage, kWarningTitle);
         return;
     }
     Form* conveyor = a.find(caller());

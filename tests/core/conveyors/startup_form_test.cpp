@@ -122,6 +122,45 @@ TEST_F(StartupFixture, MotorPowerAndCountsAtTheirBoundaries) {
     }
 }
 
+// The typed motor power is built digit by digit, the handed-over power is
+// converted whole; for these powers the two differ in the last binary digit.
+TEST_F(StartupFixture, MotorPowerTypedAsTheRequiredPowerIsRefused) {
+    struct Case {
+        const char* required;
+        const char* above;  // a thousandth above
+        const char* shown;
+    };
+    const Case cases[] = {{"0,013", "0,014", "0,01"}, {"1,126", "1,127", "1,13"}, {"12,052", "12,053", "12,05"}};
+    for (const Case& c : cases) {
+        openStartup();
+        fillExample();
+        startup().control("Text8").text = c.required;
+        typeIn("Text9", c.required);
+        form.control("Text15").text = "old";
+        clickIn("Command1");
+        EXPECT_EQ(messages(), Messages{"Uyarı: Motor gücü gerekli güçten büyük olmalı!"}) << c.required;
+        EXPECT_EQ(p.focused(), "Form16.Text9");
+        EXPECT_EQ(text("Text15"), "old");
+        typeIn("Text9", c.above);
+        clickIn("Command1");
+        EXPECT_EQ(messages(), Messages{}) << c.above;
+        EXPECT_EQ(text("Text16"), c.shown);
+    }
+}
+
+TEST_F(StartupFixture, EntriesTooLargeForAFiniteTimeAreRefused) {
+    openStartup();
+    fillExample();
+    typeIn("Text2", "1e308");
+    typeIn("Text4", "1e10");
+    form.control("Text15").text = "old";
+    clickIn("Command1");
+    EXPECT_EQ(messages(), Messages{"Uyarı: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !"});
+    EXPECT_EQ(text("Text15"), "old");
+    EXPECT_TRUE(startup().visible());
+    EXPECT_FALSE(form.enabled());
+}
+
 // Each entry is refused in reading order; every later entry is broken too.
 TEST_F(StartupFixture, EntriesAreRefusedInReadingOrder) {
     struct Case {
