@@ -109,10 +109,10 @@ RotaryTableForm::RotaryTableForm(App& app)
     left("Text6", "Label13", "Tahrik sistemi ile, tabla tahrik şaftı arası tahvil", 4770, "1", true);
     left("Text8", "Label14", "Emniyet katsayısı", 5220, "1,2", true);
 
-    // Right column, under the picture.
-    auto rightLabel = [this](const char* label, const char* caption, int top, int left = kRightLabel,
-                             int width = kRightLabelWidth) {
-        addLabel(label, caption, {left, top, width, kFieldHeight});
+    // Right column, under the picture: a label centred on its field's row,
+    // tall enough for two lines where a long label wraps.
+    auto rightLabel = [this](const char* label, const char* caption, int top) {
+        addLabel(label, caption, {kRightLabel, top - 45, kRightLabelWidth, 420});
     };
     rightLabel("Label15", "Destek tekeri-ray malzemesi ", 3285);
     Control& material = addComboBox("Combo2", {6435, 3285, 2655, kFieldHeight}, "Label15", kMaterials[0].text);
@@ -123,7 +123,8 @@ RotaryTableForm::RotaryTableForm(App& app)
     addComboBox("Combo4", {6435, 4059, 2655, kFieldHeight}, "Label17", kAtCentre).onClick = [this] { positionClick(); };
     rightLabel("Label18", "Yükün ağırlığı  m [kg]", 4446);
     addTextBox("Text1", {6465, 4446, 855, kFieldHeight}, "Label18");
-    rightLabel("Label19", "İstenen kalkış zamanı [s]", 4500, 7380, 2010);
+    // Its two lines start where the design puts the label.
+    addLabel("Label19", "İstenen kalkış zamanı [s]", {7380, 4500, 2010, 420});
     addTextBox("Text19", {9450, 4455, 600, kFieldHeight}, "Label19", "1");
     rightLabel("Label20", "Tabla ağırlığı [kg]", 4818);
     addTextBox("Text11", {6480, 4818, 855, kFieldHeight}, "Label20");
