@@ -75,6 +75,7 @@ TEST_F(TravelFixture, OpensWithItsDesignDefaults) {
          {"Text5", "Text7", "Text12", "Text15", "Text16", "Text17", "Text18", "Text14", "Text20", "Text19"}) {
         EXPECT_TRUE(at(result).locked) << result;
         EXPECT_EQ(at(result).style, ControlStyle::Result) << result;
+        EXPECT_EQ(at(result).background, Background::Grey) << result;
     }
     const auto& travel = dynamic_cast<const CalculationForm&>(form());
     EXPECT_FALSE(travel.uygpath().empty());
