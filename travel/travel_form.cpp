@@ -151,6 +151,13 @@ TravelForm::TravelForm(App& app)
     addButton("Command3", "Ana Menü", {9090, 2610, 855, 855}).onClick = [this] { returnToMenu(); };
 }
 
+Control& TravelForm::addResult(const std::string& name, TwipsRect rect, const std::string& label) {
+    // Every result of the form: locked, red text on grey.
+    Control& result = addTextBox(name, rect, label, "", ControlStyle::Result);
+    result.background = Background::Grey;
+    return result;
+}
+
 void TravelForm::addLeftColumn() {
     // Labels stand left of their field; a long one wraps onto two lines.
     auto input = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
@@ -173,9 +180,9 @@ void TravelForm::addLeftColumn() {
     addOptionButton("Option2", "Normal  devreli fren", {360, 4860, 1935, 255}, 1, true);
     addOptionButton("Option1", "Ani devreli fren", {2340, 4860, 1935, 255}, 1, false);
     addLabel("Label11", "Gerekli Güç [kW]", {kLabelLeft, 5490, 1995, kRowHeight});
-    addTextBox("Text5", {2295, 5490, 1335, kRowHeight}, "Label11", "", ControlStyle::Result);
+    addResult("Text5", {2295, 5490, 1335, kRowHeight}, "Label11");
     addLabel("Label12", "Gerekli Devir [d/d]", {kLabelLeft, 5895, 1995, kRowHeight});
-    addTextBox("Text7", {2295, 5895, 1335, kRowHeight}, "Label12", "", ControlStyle::Result);
+    addResult("Text7", {2295, 5895, 1335, kRowHeight}, "Label12");
 
     auto selection = [this](const char* name, const char* label, const char* caption, int top) {
         addLabel(label, caption, {kLabelLeft, top, 1995, kRowHeight});
@@ -235,7 +242,7 @@ void TravelForm::addRightColumn() {
             const char* word = left == kGridUpLeft ? kUpWord : kDownWord;
             addLabel(std::string(box) + "Word", word, {left - kWordWidth - 30, row.top, kWordWidth, kRowHeight});
             // A box of the grid is announced by its row and its column.
-            addTextBox(box, {left, row.top, kGridWidth, kRowHeight}, "", "", ControlStyle::Result).accessibleName =
+            addResult(box, {left, row.top, kGridWidth, kRowHeight}, "").accessibleName =
                 std::string(row.caption) + " " + word;
         }
     }

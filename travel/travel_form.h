@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/calculation_form.h"
@@ -24,6 +25,7 @@ private:
     // Controls are added in visual order, which is also the tab order.
     void addLeftColumn();
     void addRightColumn();
+    Control& addResult(const std::string& name, TwipsRect rect, const std::string& label);
 
     void driveKindClick();
     void axleEstimateClick();

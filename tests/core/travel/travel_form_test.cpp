@@ -75,6 +75,7 @@ TEST_F(TravelFixture, OpensWithItsDesignDefaults) {
          {"Text5", "Text7", "Text12", "Text15", "Text16", "Text17", "Text18", "Text14", "Text20", "Text19"}) {
         EXPECT_TRUE(at(result).locked) << result;
         EXPECT_EQ(at(result).style, ControlStyle::Result) << result;
+        EXPECT_EQ(at(result).background, Background::Grey) << result;
     }
     const auto& travel = dynamic_cast<const CalculationForm&>(form());
     EXPECT_FALSE(travel.uygpath().empty());
@@ -229,6 +230,44 @@ TEST_F(TravelFixture, EachFieldIsRefusedInOrderWithItsMessageAndFocus) {
         EXPECT_EQ(text("Text10"), std::string(c.field) == "Text10" ? c.text : "67");
         EXPECT_EQ(estimates(), before);
     }
+}
+
+TEST_F(TravelFixture, WithEveryInputWrongTheRefusalsComeInReadingOrder) {
+    // Lists and fields alike are broken at once; each click reports the first
+    // one left, which is then mended.
+    struct Step {
+        const char* control;
+        const char* good;
+        Shown message;
+    };
+    const Step steps[] = {
+        {"Combo1", "Halat ile çekme", {"Tahrik şekli doğru seçilmemiş", "Uyarı"}},
+        {"Combo2", "Tek donam", {"Donam sayısı geçerli bir seçim değil !", "Uyarı"}},
+        {"Text2", "300", {"Tambur çapı sayısal bir değer olmalı !", "Uyarı"}},
+        {"Text9", "200", {"Teker çapı sayısal bir değer olmalı!", "Uyarı"}},
+        {"Text1", "5000", {"Toplam ağırlık sayısal bir değer olmalı !", "Uyarı"}},
+        {"Text3", "5", {"Açı sayısal bir değer olmalı !", "Uyarı"}},
+        {"Text4", "0,5", {"Hız sayısal bir değer olmalı!", "Uyarı"}},
+        {"Text6", "1", {"Tahvil oranı sayısal bir değer olmalı !", "Uyarı"}},
+        {"Text8", "1,2", {"Emniyet katsayısı sayısal bir değer olmalı !", "Uyarı"}},
+        {"Combo3", "Çelik - Çelik", {"Ray-Teker malzemesi geçerli bir seçim değil !", "Message"}},
+        {"Combo4", "İdeal", {"Ray durumu geçerli bir seçim değil", "Message"}},
+        {"Text10", "67", {"Mil çapı sayısal bir değer olmalı !!", "Uyarı"}},
+        {"Combo5", "Bilyalı / Masuralı", {"Yataklama geçerli bir seçim değil !", "Uyarı"}},
+        {"Text13", "0,9", {"Efficiency must be a numerical value !", "Uyarı"}},
+    };
+    click("Check1");
+    click("Check2");
+    for (const Step& s : steps) type(s.control, "x");
+    for (const Step& s : steps) {
+        calculate();
+        EXPECT_EQ(messages(), std::vector<Shown>{s.message}) << s.control;
+        EXPECT_EQ(text("Text5"), "") << s.control;
+        type(s.control, s.good);
+    }
+    calculate();
+    EXPECT_EQ(messages(), std::vector<Shown>{});
+    EXPECT_EQ(text("Text5"), "3,297");
 }
 
 TEST_F(TravelFixture, ListTextsThatAreNoItemsAreRefusedAndPutBack) {
