@@ -22,7 +22,8 @@ AirResistanceForm::AirResistanceForm(App& app) : DialogForm(app, "Form9", "Hava 
     // back, announced by the row's label.
     auto row = [&](const char* label, const char* caption, int labelLeft, const char* field, int top, const char* text,
                    const char* reset, int resetTop) {
-        addLabel(label, caption, {labelLeft, top, 2520 - labelLeft - 45, 375});
+        // A long label wraps onto two lines, centred on its field.
+        addLabel(label, caption, {labelLeft, top - 90, 2520 - labelLeft - 45, 510});
         Control& box = addTextBox(field, {2520, top, 915, 330}, label, text);
         Control& button = addButton(reset, "", {3510, resetTop, 375, 375});
         button.picture = resetPicture;

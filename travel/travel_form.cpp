@@ -184,8 +184,9 @@ void TravelForm::addLeftColumn() {
     addLabel("Label12", "Gerekli Devir [d/d]", {kLabelLeft, 5895, 1995, kRowHeight});
     addResult("Text7", {2295, 5895, 1335, kRowHeight}, "Label12");
 
+    // A selection label wraps onto two lines when long, centred on its list.
     auto selection = [this](const char* name, const char* label, const char* caption, int top) {
-        addLabel(label, caption, {kLabelLeft, top, 1995, kRowHeight});
+        addLabel(label, caption, {kLabelLeft, top - 90, 1995, 510});
         addComboBox(name, {2295, top, 1215, kRowHeight}, label).enabled = false;
     };
     selection("Combo6", "Label21", "Seçilen Güç [kW]", 6345);
@@ -199,9 +200,10 @@ void TravelForm::addLeftColumn() {
 void TravelForm::addRightColumn() {
     // The picture, the track and the axle, then the start-up and braking grid.
     addPictureBox("Picture1", {4335, 465, 4275, 2235});
+    // Labels wrap onto two lines when long, centred on their field.
     auto list = [this](const char* name, const char* label, const char* caption, int labelLeft, int top, int width,
                        const char* text) {
-        addLabel(label, caption, {labelLeft, top, kRightFieldLeft - labelLeft - 60, kRowHeight});
+        addLabel(label, caption, {labelLeft, top - 90, kRightFieldLeft - labelLeft - 60, 510});
         addComboBox(name, {kRightFieldLeft, top, width, kRowHeight}, label, text);
     };
     list("Combo3", "Label13", "Ray-teker malzemesi", kRightLabelLeft, 2925, 2415, "Çelik - Çelik");
@@ -211,7 +213,7 @@ void TravelForm::addRightColumn() {
     // A "Tahmin Et" box is announced with the field it estimates.
     auto estimate = [this](const char* field, const char* fieldLabel, const char* caption, int top, const char* text,
                            const char* check, const char* checkLabel, int checkLeft, int checkTop) {
-        addLabel(fieldLabel, caption, {kRightLabelLeft, top, kRightFieldLeft - kRightLabelLeft - 60, kRowHeight});
+        addLabel(fieldLabel, caption, {kRightLabelLeft, top - 90, kRightFieldLeft - kRightLabelLeft - 60, 510});
         Control& box = addTextBox(field, {kRightFieldLeft, top, 735, kRowHeight}, fieldLabel, text);
         box.enabled = false;
         box.background = Background::Menu;
