@@ -26,6 +26,8 @@ namespace zedezuva {
 namespace {
 
 constexpr int kFormPointSize = 8;
+// The smallest size a caption is drawn at to fit its button.
+constexpr double kSmallestCaptionPointSize = 6.5;
 constexpr int kTitlePointSize = 11;
 // The list index a combo box had when its text was last mirrored or picked;
 // a text change that comes with a new index is Qt showing a picked item.
@@ -77,6 +79,26 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, Background backgro
     if (palette.color(role) == colour) return;
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+// The width a button needs to show its caption whole: a push button its
+// text and frame, an option or check box its indicator and text.
+int captionWidth(const QAbstractButton* button) {
+    if (qobject_cast<const QPushButton*>(button)) return button->fontMetrics().horizontalAdvance(button->text()) + 4;
+    return button->sizeHint().width();
+}
+
+// A caption wider than its button is drawn a little smaller, so that the
+// whole text stays readable in the designed size.
+void fitCaption(QAbstractButton* button) {
+    button->setFont(QFont());
+    if (button->text().isEmpty()) return;
+    QFont font = button->font();
+    for (double size = font.pointSizeF(); captionWidth(button) > button->width() && size > kSmallestCaptionPointSize;) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+        button->setFont(font);
+    }
 }
 
 void showPicture(QLabel* label, const std::string& path) {
@@ -150,6 +172,7 @@ void FormWindow::build() {
         widget->setObjectName(qs(control->name));
         widget->setGeometry(toPixels(control->rect));
         widgets_[control->name] = widget;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) fitCaption(button);
         connectEvents(widget, *control);
     }
     // Labels announce the field they describe.
@@ -370,7 +393,10 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         }
         if (list->currentRow() != control.listIndex) list->setCurrentRow(control.listIndex);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (button->text() != qs(control.caption)) button->setText(qs(control.caption));
+        if (button->text() != qs(control.caption)) {
+            button->setText(qs(control.caption));
+            fitCaption(button);
+        }
         if (control.kind == ControlKind::Button) setBackground(button, QPalette::Button, control.background);
         if (button->isCheckable() && button->isChecked() != control.value) button->setChecked(control.value);
         if (!control.picture.empty() && button->property("picturePath").toString() != qs(control.picture)) {

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 
 #include "window_fixture.h"
 #include "window_test_registry.h"
@@ -7,8 +9,8 @@ namespace zedezuva {
 
 namespace {
 
-// The labels of a window whose text does not fit their box: a long label
-// wraps onto more lines and must have room for all of them.
+// The labels and buttons of a window whose text does not fit their box: a
+// long label wraps onto more lines and must have room for all of them.
 QStringList cutOffLabels(const FormWindow& window) {
     QStringList cut;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -17,6 +19,16 @@ QStringList cutOffLabels(const FormWindow& window) {
                                                : label->sizeHint();
         if (needed.width() > label->width() || needed.height() > label->height())
             cut << label->objectName() + " \"" + label->text() + "\"";
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || button->isHidden()) continue;
+        // A push button's size hint has a floor of its own; its text needs
+        // only the text's width and the frame's margins.
+        const int needed = qobject_cast<const QPushButton*>(button)
+                               ? button->fontMetrics().horizontalAdvance(button->text()) + 4
+                               : button->sizeHint().width();
+        if (needed > button->width())
+            cut << button->objectName() + " \"" + button->text() + "\"";
     }
     return cut;
 }
@@ -27,7 +39,7 @@ class WholeLabelsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyLabelOfEveryFormShowsItsWholeText() {
+    void everyLabelAndButtonOfEveryFormShowsItsWholeText() {
         QStringList cut;
         for (const std::string& name : testing::Windows().app.registeredForms()) {
             testing::Windows w;
