@@ -122,9 +122,7 @@ RotaryCylinderForm::RotaryCylinderForm(App& app)
     text(kRightLabel, kRightField, 3, "Text11", "Label15", "Silindir boş ağırlığı [kg]");
     text(kRightLabel, kRightField, 4, "Text3", "Label16", "Tahrik verimi", "0,90");
 
-    // No label of its own: announced by the form's title.
-    addPictureBox("Picture1", {kRightLabel, rowTop(5), kRightField + kRightComboWidth - kRightLabel, 2190})
-        .accessibleName = "Döner Silindirler";
+    addPictureBox("Picture1", {kRightLabel, rowTop(5), kRightField + kRightComboWidth - kRightLabel, 2190});
 
     addLine("Line1", {kLeftLabel, kResultTop - 150, 9600, 15});
     // Results stand on the inactive-caption-text colour, a light grey.

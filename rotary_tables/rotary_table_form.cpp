@@ -153,8 +153,7 @@ RotaryTableForm::RotaryTableForm(App& app)
     result("Text13", "Label26", "Kalkış zamanı [s]", {kRightLabel, 6885, kRightLabelWidth, kFieldHeight},
            {6435, 6885, 1035, kFieldHeight});
 
-    // The picture is announced by the form's title.
-    addPictureBox("Picture1", {4500, 765, 3855, 2370}).accessibleName = "Döner Tablalar";
+    addPictureBox("Picture1", {4500, 765, 3855, 2370});
 
     addButton("Command1", "Hesapla", {9300, 675, 855, 855}).onClick = [this] { calculateClick(); };
     addButton("Command2", "Seç", {9300, 1770, 855, 855}).onClick = [this] { selectFromCatalogue(); };

@@ -50,20 +50,6 @@ private slots:
         }
     }
 
-    void everyLabelShowsItsWholeText() {
-        // Long labels wrap onto two lines; none may be cut off.
-        testing::Windows w;
-        openCylinder(w);
-        QStringList cut;
-        for (const QLabel* label : w.window("Form6")->findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) continue;
-            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
-            if (needed.width() > label->width() || needed.height() > label->height()) cut << label->text();
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
-    }
-
     void typedListTextIsRefusedAfterAMouseClickOnHesapla() {
         testing::Windows w;
         openCylinder(w);

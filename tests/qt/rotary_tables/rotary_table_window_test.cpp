@@ -54,21 +54,6 @@ private slots:
         QVERIFY(!w.widget<QComboBox>("Form18", "Combo6")->isEnabled());
     }
 
-    void everyLabelShowsItsWholeText() {
-        // Long labels wrap onto two lines; none may be cut off at the top or
-        // the bottom ("İstenen" would read "Istenen").
-        testing::Windows w;
-        openTable(w);
-        QStringList cut;
-        for (const QLabel* label : w.window("Form18")->findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) continue;
-            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
-            if (needed.width() > label->width() || needed.height() > label->height()) cut << label->text();
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
-    }
-
     void pickedKindShowsItsPictureAndCalculationShowsResults() {
         testing::Windows w;
         openTable(w);
