@@ -5,9 +5,11 @@
 #include <string>
 
 #include "conveyors/conveyor_calc.h"
+#include "conveyors/conveyor_capacity_form.h"
+#include "conveyors/conveyor_startup_form.h"
 #include "conveyors/field_reading.h"
-#include "conveyors/startup_form.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/number_text.h"
 
 namespace zedezuva {
@@ -43,8 +45,8 @@ const NumberFieldRule kCapacitySpeedRule{"Hız sayısal bir değer olmalı !", n
 }  // namespace
 
 ConveyorForm::ConveyorForm(App& app)
-    : CalculationForm(app, "Form3", "DORVAK ZEDEZUVA - Konveyörler", {0, 0, 10600, 7200},
-                      {"Form15", "Form16", "Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Konveyörler", {0, 0, 10600, 7200},
+                      {ConveyorCapacityForm::kName, ConveyorStartupForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Konveyörler", {300, 120, 2700, 400}, ControlStyle::Title);
 
     // Labels are centred on their field; a long one wraps onto two lines.
@@ -166,7 +168,7 @@ void ConveyorForm::designClick() {
                                                                           : "kon6.jpg";
     control("Picture1").picture = app().picturePath(picture);
     // The start-up dialog opens anew, with roller fields that fit the design.
-    app().unload("Form16");
+    app().unload(ConveyorStartupForm::kName);
     const bool rollers = design->design == ConveyorDesign::RubberBelt;
     const bool belt = rollers || design->design == ConveyorDesign::PlasticBelt;
     setInput("Text17", rollers, !rollers);
@@ -180,7 +182,7 @@ void ConveyorForm::capacityClick() {
     if (!ReadNumberField(*this, control("Text1"), kCapacityAngleRule)) return;
     if (!ReadNumberField(*this, control("Text4"), kCapacitySpeedRule)) return;
     App& a = app();
-    a.show(a.load("Form15"));
+    a.show(a.load(ConveyorCapacityForm::kName));
     a.setEnabled(*this, false);
 }
 
@@ -299,7 +301,7 @@ void ConveyorForm::calculateClick() {
     control("Text16").text.clear();
 
     if (control("Check1").value) {
-        auto& dialog = a.form<StartupForm>("Form16");
+        auto& dialog = a.form<ConveyorStartupForm>(ConveyorStartupForm::kName);
         a.show(dialog);
         a.setEnabled(*this, false);
         dialog.takeOver({formatNumber(in.rollerDiameter), formatNumber(r.movingMass), formatNumber(in.speed / r.force),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/calculation_form.h"
 
 namespace zedezuva {
@@ -12,6 +14,8 @@ inline constexpr const char* kRubberBeltDesign = "Lastik bantlı merdaneli konve
 // estimates the start-up time for a chosen motor power.
 class ConveyorForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form3";
+
     explicit ConveyorForm(App& app);
 
     void load() override;

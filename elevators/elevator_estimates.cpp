@@ -1,7 +1,7 @@
 // The estimate buttons of the bucket elevator form, which fill the weight per
 // metre and the take-up force for a user without data of his own.
-#include "elevators/capacity_form.h"
 #include "elevators/elevator_calc.h"
+#include "elevators/elevator_capacity_form.h"
 #include "elevators/elevator_form.h"
 #include "elevators/elevator_kinds.h"
 #include "elevators/result_guard.h"

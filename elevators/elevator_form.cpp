@@ -1,10 +1,11 @@
 #include "elevators/elevator_form.h"
 
-#include "elevators/capacity_form.h"
 #include "elevators/elevator_calc.h"
+#include "elevators/elevator_capacity_form.h"
 #include "elevators/elevator_kinds.h"
 #include "elevators/result_guard.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
 
@@ -54,7 +55,8 @@ constexpr int rightRow(int row) {
 }  // namespace
 
 ElevatorForm::ElevatorForm(App& app)
-    : CalculationForm(app, "Form11", "DORVAK ZEDEZUVA - Dikey Elevatörler", {0, 0, 10185, 5955}, {"Form12", "Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Dikey Elevatörler", {0, 0, 10185, 5955},
+                      {ElevatorCapacityForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Dikey Elevatörler ( 50 - 90 derece arası için geçerlidir )", {240, 120, 8300, 405},
              ControlStyle::Title);
 
@@ -170,7 +172,7 @@ void ElevatorForm::bucketKindClick() {
 }
 
 ElevatorCapacityForm& ElevatorForm::capacityDialog() {
-    return app().form<ElevatorCapacityForm>("Form12");
+    return app().form<ElevatorCapacityForm>(ElevatorCapacityForm::kName);
 }
 
 void ElevatorForm::calculateClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <optional>
 
 #include "shell/calculation_form.h"
@@ -13,6 +15,8 @@ class ElevatorCapacityForm;
 // and the take-up force and a capacity dialog.
 class ElevatorForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form11";
+
     explicit ElevatorForm(App& app);
 
     void load() override;

@@ -3,9 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "hoisting/brake_selection_form.h"
+#include "hoisting/hoist_brake_selection_form.h"
 #include "hoisting/hoist_calc.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
 
@@ -42,7 +43,8 @@ constexpr int kFieldHeight = 330;
 }  // namespace
 
 HoistForm::HoistForm(App& app)
-    : CalculationForm(app, "Form1", "DORVAK ZEDEZUVA - Kaldırma Sistemleri", {0, 0, 8670, 5930}, {"Form17", "Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Kaldırma Sistemleri", {0, 0, 8670, 5930},
+                      {HoistBrakeSelectionForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Kaldırma Sistemleri", {240, 120, 4500, 480}, ControlStyle::Title);
 
     // Labels are centred on their field; a long one wraps onto more lines.
@@ -148,7 +150,7 @@ void HoistForm::brakeSelectionClick() {
     if (!ReadNumberField(*this, control("Text4"),
                          {"Hız sayısal bir değer olmalı!", notPositive, "Hız pozitif bir değer olmalı!"}))
         return;
-    auto& dialog = a.form<BrakeSelectionForm>("Form17");
+    auto& dialog = a.form<HoistBrakeSelectionForm>(HoistBrakeSelectionForm::kName);
     a.show(dialog);
     a.setEnabled(*this, false);
     dialog.takeOver({control("Text5").text, control("Text4").text, control("Text11").text, control("Text10").text},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/calculation_form.h"
 
 namespace zedezuva {
@@ -8,6 +10,8 @@ namespace zedezuva {
 // a rope hoist with one, two or four falls.
 class HoistForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form1";
+
     explicit HoistForm(App& app);
 
     void load() override;

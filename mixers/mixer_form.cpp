@@ -2,6 +2,7 @@
 
 #include "mixers/mixer_calc.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/number_text.h"
 
 namespace zedezuva {
@@ -40,7 +41,7 @@ void setOwnValueField(Control& field, bool ownValues) {
 }  // namespace
 
 MixerForm::MixerForm(App& app)
-    : CalculationForm(app, "Form5", "DORVAK ZEDEZUVA - Sıvı Karıştırıcılar", {0, 0, 10500, 6350}, {"Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Sıvı Karıştırıcılar", {0, 0, 10500, 6350}, {LocatorForm::kName}) {
     addLabel("Label1", "Sıvı Karıştırıcılar", {240, 120, 4500, 480}, ControlStyle::Title);
 
     auto label = [this](const char* name, const char* caption, int index) {

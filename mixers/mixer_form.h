@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <optional>
 
 #include "shell/calculation_form.h"
@@ -12,6 +14,8 @@ namespace zedezuva {
 // height and baffle width.
 class MixerForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form5";
+
     explicit MixerForm(App& app);
 
     void load() override;

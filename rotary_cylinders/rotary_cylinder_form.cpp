@@ -7,6 +7,7 @@
 
 #include "rotary_cylinders/rotary_cylinder_calc.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/motor_choice.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -82,7 +83,7 @@ int rowTop(int row) {
 }  // namespace
 
 RotaryCylinderForm::RotaryCylinderForm(App& app)
-    : CalculationForm(app, "Form6", "DORVAK ZEDEZUVA - Döner Silindirler", {0, 0, 10185, 7140}, {"Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Döner Silindirler", {0, 0, 10185, 7140}, {LocatorForm::kName}) {
     addLabel("Label1", "Döner Silindirler", {kLeftLabel, 120, 4000, 480}, ControlStyle::Title);
 
     // A label and its field on one row; long labels wrap.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/calculation_form.h"
 
 namespace zedezuva {
@@ -9,6 +11,8 @@ namespace zedezuva {
 // standard motor and its start-up time.
 class RotaryCylinderForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form6";
+
     explicit RotaryCylinderForm(App& app);
 
     void load() override;

@@ -7,6 +7,7 @@
 
 #include "rotary_tables/rotary_table_calc.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/motor_choice.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -83,7 +84,7 @@ constexpr int kFieldHeight = 330;
 }  // namespace
 
 RotaryTableForm::RotaryTableForm(App& app)
-    : CalculationForm(app, "Form18", "DORVAK ZEDEZUVA - Döner Tablalar", {0, 0, 10400, 8070}, {"Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Döner Tablalar", {0, 0, 10400, 8070}, {LocatorForm::kName}) {
     addLabel("Label1", "Döner Tablalar", {405, 135, 2700, 480}, ControlStyle::Title);
     addLabel("Label2", "Döner Tabla türünüzü seçiniz", {kLeftField, 300, 2640, kFieldHeight});
     addComboBox("Combo1", {5895, 270, 3240, kFieldHeight}, "Label2", kKinds[0].text).onClick = [this] { kindClick(); };

@@ -4,6 +4,7 @@
 
 #include "sheet_rolling/sheet_rolling_calc.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/metal_strength_list.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -20,7 +21,7 @@ constexpr int kFieldHeight = 330;
 }  // namespace
 
 SheetRollingForm::SheetRollingForm(App& app)
-    : CalculationForm(app, "Form8", "DORVAK ZADEDEDE - Soğuk Sac Haddeleme", {0, 0, 10605, 6200}, {"Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZADEDEDE - Soğuk Sac Haddeleme", {0, 0, 10605, 6200}, {LocatorForm::kName}) {
     addLabel("Label1", "Soğuk Sac Haddeleme", {180, 45, 3800, 360}, ControlStyle::Title);
 
     // Each label stands left of its field, centred on it; a long one wraps.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/calculation_form.h"
 
 namespace zedezuva {
@@ -8,6 +10,8 @@ namespace zedezuva {
 // two-high stand.
 class SheetRollingForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form8";
+
     explicit SheetRollingForm(App& app);
 
     void load() override;

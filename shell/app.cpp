@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "shell/catalogue_launcher.h"
+#include "shell/main_menu_form.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,8 +11,11 @@ namespace zedezuva {
 
 namespace fs = std::filesystem;
 
-App::App(MessageBox& messageBox, std::string programFolder)
-    : messageBox_(messageBox), programFolder_(std::move(programFolder)), catalogueFolder_(kDefaultCatalogueFolder) {}
+App::App(MessageBox& messageBox, ProcessStarter& starter, std::string programFolder)
+    : messageBox_(messageBox),
+      starter_(starter),
+      programFolder_(std::move(programFolder)),
+      catalogueFolder_(kDefaultCatalogueFolder) {}
 
 App::~App() = default;
 
@@ -30,7 +34,7 @@ std::vector<std::string> App::registeredForms() const {
 }
 
 void App::start() {
-    dispatch([this] { show(load("Form2")); });
+    dispatch([this] { show(load(MainMenuForm::kName)); });
 }
 
 Form& App::load(std::string_view name) {

@@ -12,6 +12,7 @@
 
 #include "shell/form.h"
 #include "shell/message_box.h"
+#include "shell/process_starter.h"
 
 namespace zedezuva {
 
@@ -23,8 +24,10 @@ public:
     using FormFactory = std::function<std::unique_ptr<Form>(App&)>;
 
     // `programFolder` is the folder that holds the program and the copies of
-    // its pictures.
-    App(MessageBox& messageBox, std::string programFolder);
+    // its pictures. Message boxes and other programs are shown and started
+    // through `messageBox` and `starter`: the real ones in the program, a
+    // recording stand-in in tests.
+    App(MessageBox& messageBox, ProcessStarter& starter, std::string programFolder);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -76,6 +79,8 @@ public:
     // does not lead to it.
     const std::filesystem::path& catalogueFolder() const { return catalogueFolder_; }
     void setCatalogueFolder(std::filesystem::path folder) { catalogueFolder_ = std::move(folder); }
+    // Starts the catalogue program for "Seç".
+    ProcessStarter& processStarter() { return starter_; }
 
     // The user's actions, each handled to its end before the next one.
     void click(Form& form, std::string_view control);
@@ -88,6 +93,7 @@ private:
     void dispatch(const std::function<void()>& handler);
 
     MessageBox& messageBox_;
+    ProcessStarter& starter_;
     std::string programFolder_;
     std::filesystem::path catalogueFolder_;
     std::map<std::string, FormFactory, std::less<>> factories_;

@@ -4,16 +4,16 @@
 
 #include "shell/app.h"
 #include "shell/catalogue_launcher.h"
-#include "shell/process_starter.h"
+#include "shell/locator_form.h"
+#include "shell/main_menu_form.h"
 
 namespace zedezuva {
 
 namespace fs = std::filesystem;
 
-CalculationForm::CalculationForm(App& app, std::string name, std::string caption, TwipsRect size,
-                                 std::vector<std::string> ownedDialogs)
-    : Form(app, std::move(name), std::move(caption), size, FormRole::Calculation),
-      ownedDialogs_(std::move(ownedDialogs)) {}
+CalculationForm::CalculationForm(App& app, std::string_view name, std::string caption, TwipsRect size,
+                                 std::vector<std::string_view> ownedDialogs)
+    : Form(app, name, std::move(caption), size, FormRole::Calculation), ownedDialogs_(std::move(ownedDialogs)) {}
 
 void CalculationForm::closeBox() {
     app().unloadAll();
@@ -39,33 +39,17 @@ void CalculationForm::returnToMenu() {
     // A locator closed this way may have left the current folder elsewhere.
     returnToWorkingFolder();
     a.unload(*this);
-    a.show(a.load("Form2"));
+    a.show(a.load(MainMenuForm::kName));
 }
 
 void CalculationForm::selectFromCatalogue() {
-    SystemProcessStarter starter;
-    const LaunchResult result = launchCatalogue(uygpath_, starter, app().catalogueFolder());
+    const LaunchResult result = launchCatalogue(uygpath_, app().processStarter(), app().catalogueFolder());
     switch (result.outcome) {
         case LaunchOutcome::Started: return;
         case LaunchOutcome::StartFailed: app().message(startFailedMessage(result), kWarningTitle); return;
         // The locator leaves this form enabled.
-        case LaunchOutcome::ShowLocator: app().show(app().load("Form10")); return;
+        case LaunchOutcome::ShowLocator: app().show(app().load(LocatorForm::kName)); return;
     }
-}
-
-DialogForm::DialogForm(App& app, std::string name, std::string caption, TwipsRect size, std::string caller)
-    : Form(app, std::move(name), std::move(caption), size, FormRole::Dialog), caller_(std::move(caller)) {}
-
-void DialogForm::closeBox() {
-    App& a = app();
-    a.unload(*this);
-    if (Form* caller = a.find(caller_)) a.setEnabled(*caller, true);
-}
-
-void DialogForm::hideAndEnableCaller() {
-    App& a = app();
-    a.hide(*this);
-    if (Form* caller = a.find(caller_)) a.setEnabled(*caller, true);
 }
 
 }  // namespace zedezuva

@@ -1,6 +1,10 @@
 #pragma once
 
+// The base of every machine's calculation form: working folder, "Seç" and
+// "Ana Menü".
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/form.h"
@@ -12,8 +16,9 @@ namespace zedezuva {
 // when its window is closed.
 class CalculationForm : public Form {
 public:
-    CalculationForm(App& app, std::string name, std::string caption, TwipsRect size,
-                    std::vector<std::string> ownedDialogs);
+    // `ownedDialogs` are the forms that "Ana Menü" unloads with this one.
+    CalculationForm(App& app, std::string_view name, std::string caption, TwipsRect size,
+                    std::vector<std::string_view> ownedDialogs);
 
     // The working folder captured at load: the whole path and its first two
     // characters (the drive letter on Windows).
@@ -33,26 +38,9 @@ protected:
     void selectFromCatalogue();
 
 private:
-    std::vector<std::string> ownedDialogs_;
+    std::vector<std::string_view> ownedDialogs_;
     std::string uygpath_;
     std::string uygdrive_;
-};
-
-// A dialog opened from a calculation form, which is disabled meanwhile. The
-// close box unloads the dialog and enables the caller again.
-class DialogForm : public Form {
-public:
-    DialogForm(App& app, std::string name, std::string caption, TwipsRect size, std::string caller);
-
-    void closeBox() override;
-    const std::string& caller() const { return caller_; }
-
-protected:
-    // "İptal": hides the dialog and enables the caller.
-    void hideAndEnableCaller();
-
-private:
-    std::string caller_;
 };
 
 }  // namespace zedezuva

@@ -4,8 +4,8 @@
 
 namespace zedezuva {
 
-Form::Form(App& app, std::string name, std::string caption, TwipsRect size, FormRole role)
-    : app_(app), name_(std::move(name)), caption_(std::move(caption)), size_(size), role_(role) {}
+Form::Form(App& app, std::string_view name, std::string caption, TwipsRect size, FormRole role)
+    : app_(app), name_(name), caption_(std::move(caption)), size_(size), role_(role) {}
 
 Control& Form::control(std::string_view name) {
     for (auto& c : controls_) {

@@ -21,7 +21,7 @@ enum class FormRole { Menu, Calculation, Dialog, Locator };
 // new object, so every visit starts with the design defaults.
 class Form {
 public:
-    Form(App& app, std::string name, std::string caption, TwipsRect size, FormRole role);
+    Form(App& app, std::string_view name, std::string caption, TwipsRect size, FormRole role);
     virtual ~Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;

@@ -29,7 +29,7 @@ fs::path driveOf(const fs::path& folder, const std::vector<fs::path>& drives) {
 
 }  // namespace
 
-LocatorForm::LocatorForm(App& app) : Form(app, "Form10", "Tovu.exe bulunamadı", {0, 0, 5250, 4425}, FormRole::Locator) {
+LocatorForm::LocatorForm(App& app) : Form(app, kName, "Tovu.exe bulunamadı", {0, 0, 5250, 4425}, FormRole::Locator) {
     setSizeIsInner();
     addLabel("Label1", "DORVAK Tovu  programı bulunamadı.", {360, 240, 4695, 255});
     addLabel("Label2", "Lütfen Tovu.exe dosyasının yerini gösteriniz.", {360, 600, 4695, 255});

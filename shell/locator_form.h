@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <filesystem>
 #include <string>
 
@@ -12,6 +14,8 @@ namespace zedezuva {
 // stored in dorpath.txt of the working folder and the program ends.
 class LocatorForm : public Form {
 public:
+    static constexpr std::string_view kName = "Form10";
+
     explicit LocatorForm(App& app);
 
     void load() override;

@@ -2,6 +2,7 @@
 
 #include "shell/app.h"
 #include "shell/number_text.h"
+#include "travel/travel_form.h"
 
 namespace zedezuva {
 
@@ -16,7 +17,8 @@ constexpr const char* kAreaMessage = "Toplam Projeksiyon alanı sayısal bir de�
 
 }  // namespace
 
-AirResistanceForm::AirResistanceForm(App& app) : DialogForm(app, "Form9", "Hava Direnci", {0, 0, 4320, 2460}, "Form4") {
+AirResistanceForm::AirResistanceForm(App& app)
+    : DialogForm(app, kName, "Hava Direnci", {0, 0, 4320, 2460}, TravelForm::kName) {
     const std::string resetPicture = app.picturePath("geri.png");
     // Each row: label, field, and a picture button that puts the default
     // back, announced by the row's label.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/calculation_form.h"
+#include "shell/dialog_form.h"
 
 namespace zedezuva {
 
@@ -13,6 +13,8 @@ namespace zedezuva {
 // keeping what was typed, until the travel form goes back to the menu.
 class AirResistanceForm : public DialogForm {
 public:
+    static constexpr std::string_view kName = "Form9";
+
     explicit AirResistanceForm(App& app);
 
     // Shows the travel form's current values; used when the dialog is loaded.

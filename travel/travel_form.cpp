@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/motor_brake_data.h"
 #include "shell/number_text.h"
 #include "travel/air_resistance_form.h"
@@ -142,7 +143,8 @@ constexpr int kWordWidth = 735;
 }  // namespace
 
 TravelForm::TravelForm(App& app)
-    : CalculationForm(app, "Form4", "DORVAK ZEDEZUVA - Yürütme Sistemleri", {0, 0, 10185, 8310}, {"Form9", "Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Yürütme Sistemleri", {0, 0, 10185, 8310},
+                      {AirResistanceForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Yürütme Sistemleri", {kLabelLeft, 90, 3900, 360}, ControlStyle::Title);
     addLeftColumn();
     addRightColumn();
@@ -321,8 +323,8 @@ void TravelForm::railConditionHelpClick() {
 
 void TravelForm::airResistanceClick() {
     App& a = app();
-    const bool fresh = a.find("Form9") == nullptr;
-    auto& dialog = a.form<AirResistanceForm>("Form9");
+    const bool fresh = a.find(AirResistanceForm::kName) == nullptr;
+    auto& dialog = a.form<AirResistanceForm>(AirResistanceForm::kName);
     // A dialog loaded anew shows the values the calculation uses.
     if (fresh) dialog.takeOver(control("Text11").text, control("Text21").text);
     a.show(dialog);

@@ -17,6 +17,8 @@ struct TravelResult;
 // braking estimates for both directions on the slope.
 class TravelForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form4";
+
     explicit TravelForm(App& app);
 
     void load() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/metal_strength_list.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -19,7 +20,7 @@ constexpr int kPlacedLabelHeight = 270;
 }  // namespace
 
 WireDrawingForm::WireDrawingForm(App& app)
-    : CalculationForm(app, "Form7", "DORVAK ZADEDEDE - Soğuk Tel Çekme", {0, 0, 10605, 6200}, {"Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZADEDEDE - Soğuk Tel Çekme", {0, 0, 10605, 6200}, {LocatorForm::kName}) {
     addLabel("Label1", "Soğuk Tek Çekme", {180, 45, 3800, 360}, ControlStyle::Title);
 
     // Each label stands left of its field, centred on it; a long one wraps.

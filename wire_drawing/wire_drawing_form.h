@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/calculation_form.h"
 
 namespace zedezuva {
@@ -8,6 +10,8 @@ namespace zedezuva {
 // wire-drawing station with a conical die and a winding drum.
 class WireDrawingForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form7";
+
     explicit WireDrawingForm(App& app);
 
     void load() override;

@@ -20,14 +20,13 @@
 #include "shell/app.h"
 #include "shell/form.h"
 #include "shell/qt/twips.h"
+#include "shell/qt/widget_style.h"
 
 namespace zedezuva {
 
 namespace {
 
 constexpr int kFormPointSize = 8;
-// The smallest size a caption is drawn at to fit its button.
-constexpr double kSmallestCaptionPointSize = 6.5;
 constexpr int kTitlePointSize = 11;
 // The list index a combo box had when its text was last mirrored or picked;
 // a text change that comes with a new index is Qt showing a picked item.
@@ -53,52 +52,6 @@ QStringList listOf(const QListWidget* box) {
     QStringList list;
     for (int i = 0; i < box->count(); ++i) list << box->item(i)->text();
     return list;
-}
-
-// The colour of a background, taken from the application's own palette so
-// that a colour once set on a widget never becomes its new "window" colour.
-QColor backgroundColour(Background background) {
-    const QPalette palette = QApplication::palette();
-    switch (background) {
-        case Background::ButtonFace: return palette.color(QPalette::Button);
-        case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
-        case Background::LightGrey: return QColor(0xE0, 0xE0, 0xE0);
-        case Background::Yellow: return QColor(0xFF, 0xFF, 0xC0);
-        case Background::Menu: return palette.color(QPalette::Window);
-        case Background::Neutral: return QColor(0xF4, 0xF4, 0xF4);
-        case Background::Window: break;
-    }
-    return palette.color(QPalette::Base);
-}
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, Background background) {
-    // Buttons keep the style's own face unless a form asks for another colour.
-    if (role == QPalette::Button && background == Background::Window) background = Background::ButtonFace;
-    const QColor colour = backgroundColour(background);
-    QPalette palette = widget->palette();
-    if (palette.color(role) == colour) return;
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// The width a button needs to show its caption whole: a push button its
-// text and frame, an option or check box its indicator and text.
-int captionWidth(const QAbstractButton* button) {
-    if (qobject_cast<const QPushButton*>(button)) return button->fontMetrics().horizontalAdvance(button->text()) + 4;
-    return button->sizeHint().width();
-}
-
-// A caption wider than its button is drawn a little smaller, so that the
-// whole text stays readable in the designed size.
-void fitCaption(QAbstractButton* button) {
-    button->setFont(QFont());
-    if (button->text().isEmpty()) return;
-    QFont font = button->font();
-    for (double size = font.pointSizeF(); captionWidth(button) > button->width() && size > kSmallestCaptionPointSize;) {
-        size -= 0.5;
-        font.setPointSizeF(size);
-        button->setFont(font);
-    }
 }
 
 void showPicture(QLabel* label, const std::string& path) {

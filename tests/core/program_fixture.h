@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/all_forms.h"
+#include "program/all_forms.h"
+#include "recording_starter.h"
 #include "shell/app.h"
 #include "temp_folder.h"
 
@@ -25,7 +26,7 @@ public:
 
 // The whole program, started, without windows.
 struct Program {
-    explicit Program(std::string programFolder = {}) : app(box, std::move(programFolder)) {
+    explicit Program(std::string programFolder = {}) : app(box, starter, std::move(programFolder)) {
         registerAllForms(app);
         app.start();
     }
@@ -48,6 +49,7 @@ struct Program {
     }
 
     RecordingMessageBox box;
+    RecordingStarter starter;
     App app;
 };
 

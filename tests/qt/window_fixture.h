@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/all_forms.h"
+#include "program/all_forms.h"
+#include "recording_starter.h"
 #include "shell/app.h"
 #include "shell/qt/form_window.h"
 #include "shell/qt/window_host.h"
@@ -41,7 +42,7 @@ inline void typeInto(QLineEdit* edit, const QString& text) {
 // The whole program with real windows, started at the main menu.
 class Windows {
 public:
-    Windows() : app(box, QCoreApplication::applicationDirPath().toStdString()), host(app) {
+    Windows() : app(box, starter, QCoreApplication::applicationDirPath().toStdString()), host(app) {
         registerAllForms(app);
         QObject::connect(&host, &WindowHost::programEnded, [this] { ended = true; });
         host.deliver([this] { app.start(); });
@@ -63,6 +64,7 @@ public:
     }
 
     ExpectedMessageBox box;
+    RecordingStarter starter;
     App app;
     WindowHost host;
     bool ended = false;

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "conveyor_fixture.h"
-#include "conveyors/startup_form.h"
+#include "conveyors/conveyor_startup_form.h"
 
 namespace zedezuva {
 namespace {

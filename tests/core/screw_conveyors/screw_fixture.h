@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program_fixture.h"
-#include "screw_conveyors/screw_form.h"
+#include "screw_conveyors/screw_conveyor_form.h"
 
 namespace zedezuva::testing {
 

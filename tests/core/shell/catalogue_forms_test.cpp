@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "program_fixture.h"
 #include "shell/calculation_form.h"
@@ -35,18 +33,18 @@ struct CatalogueFixture : ::testing::Test {
         fs::create_directories(folder);
         return folder;
     }
-    // A stand-in catalogue program that records the folder it runs in.
-    fs::path install(const fs::path& folder, const char* name = "Tovu.exe", bool executable = true) {
+    // A catalogue program file; the recording starter stands in for starting it.
+    static fs::path install(const fs::path& folder, const char* name = "Tovu.exe") {
         fs::create_directories(folder);
         const fs::path program = folder / name;
-        std::ofstream(program) << "#!/bin/sh\npwd >> '" << record.string() << "'\n";
-        fs::permissions(program, executable ? fs::perms::owner_all : fs::perms::owner_read);
+        std::ofstream(program) << "catalogue\n";
         return program;
     }
-    std::string recorded() const {
-        for (int i = 0; i < 200 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return readAll(record);
+    // The programs started so far, each as "program in folder".
+    std::vector<std::string> started() const {
+        std::vector<std::string> list;
+        for (const auto& s : p.starter.started) list.push_back(s.program.string() + " in " + s.workingFolder.string());
+        return list;
     }
     LocatorForm* locator() { return dynamic_cast<LocatorForm*>(p.app.find("Form10")); }
     void openFolder(LocatorForm& form, const std::string& name) {
@@ -60,7 +58,6 @@ struct CatalogueFixture : ::testing::Test {
     TempFolder root;
     fs::path work = made(root.path() / "work");
     CurrentFolder inWork;
-    fs::path record = root.path() / "record.txt";
     Program p;
     Form* hoist = nullptr;
 };
@@ -70,7 +67,8 @@ TEST_F(CatalogueFixture, StartsTheProgramStoredInDorpathAndStaysInTheWorkingFold
     install(folder);
     std::ofstream(work / "dorpath.txt", std::ios::binary) << '"' << (folder / "Tovu.exe").string() << "\"\r\n";
     p.app.click(*hoist, "Command2");
-    EXPECT_EQ(recorded(), folder.string() + "\n");
+    EXPECT_EQ(started(), std::vector<std::string>{(folder / "Tovu.exe").string() + " in " + folder.string()});
+    EXPECT_EQ(p.starter.started.at(0).currentFolder, folder);
     EXPECT_TRUE(p.box.shown.empty());
     EXPECT_EQ(locator(), nullptr);
     EXPECT_EQ(fs::current_path(), work);
@@ -78,14 +76,15 @@ TEST_F(CatalogueFixture, StartsTheProgramStoredInDorpathAndStaysInTheWorkingFold
 
 TEST_F(CatalogueFixture, FallsBackToTheDefaultFolder) {
     std::ofstream(work / "dorpath.txt", std::ios::binary) << "\"/nowhere/Tovu.exe\"\r\n";
-    install(p.app.catalogueFolder());
+    const fs::path program = install(p.app.catalogueFolder());
     p.app.click(*hoist, "Command2");
-    EXPECT_EQ(recorded(), p.app.catalogueFolder().string() + "\n");
+    EXPECT_EQ(started(), std::vector<std::string>{program.string() + " in " + p.app.catalogueFolder().string()});
     EXPECT_EQ(fs::current_path(), work);
 }
 
 TEST_F(CatalogueFixture, AProgramThatCannotStartIsReported) {
-    const fs::path program = install(p.app.catalogueFolder(), "Tovu.exe", false);
+    const fs::path program = install(p.app.catalogueFolder());
+    p.starter.failure = std::make_error_code(std::errc::permission_denied);
     p.app.click(*hoist, "Command2");
     ASSERT_EQ(p.box.shown.size(), 1u);
     EXPECT_EQ(p.box.shown[0].text, "Tovu.exe başlatılamadı: " + program.string());
@@ -106,7 +105,7 @@ TEST_F(CatalogueFixture, LocatorOpensWithoutDisablingTheCallerAndOnlyOnce) {
     const std::uint64_t id = first->instanceId();
     p.app.click(*hoist, "Command2");
     EXPECT_EQ(locator()->instanceId(), id);
-    EXPECT_FALSE(fs::exists(record));
+    EXPECT_TRUE(p.starter.started.empty());
 }
 
 TEST_F(CatalogueFixture, ChoosingTovuExeStoresItAndEndsTheProgram) {

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <map>
-#include <sstream>
-#include <thread>
 
 #include "program_fixture.h"
 
@@ -162,11 +159,9 @@ TEST(MetalFormsCatalogue, SelectUsesTheWorkingFolderCapturedAtLoad) {
         testing::TempFolder root;
         const fs::path work = root.path() / "work";
         const fs::path folder = root.path() / "Tovu";
-        const fs::path record = root.path() / "record.txt";
         fs::create_directories(work);
         fs::create_directories(folder);
-        std::ofstream(folder / "Tovu.exe") << "#!/bin/sh\npwd > '" << record.string() << "'\n";
-        fs::permissions(folder / "Tovu.exe", fs::perms::owner_all);
+        std::ofstream(folder / "Tovu.exe") << "catalogue\n";
         std::ofstream(work / "dorpath.txt", std::ios::binary) << '"' << (folder / "Tovu.exe").string() << "\"\r\n";
         testing::CurrentFolder inWork(work);
         Program p;
@@ -174,11 +169,9 @@ TEST(MetalFormsCatalogue, SelectUsesTheWorkingFolderCapturedAtLoad) {
         Form& form = p.open(f.menuButton);
         fs::current_path(root.path());
         p.app.click(form, "Command2");
-        for (int i = 0; i < 300 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::stringstream ran;
-        ran << std::ifstream(record).rdbuf();
-        EXPECT_EQ(ran.str(), folder.string() + "\n") << f.name;
+        ASSERT_EQ(p.starter.started.size(), 1u) << f.name;
+        EXPECT_EQ(p.starter.started[0].program, folder / "Tovu.exe") << f.name;
+        EXPECT_EQ(p.starter.started[0].workingFolder, folder) << f.name;
         EXPECT_TRUE(p.box.shown.empty()) << f.name;
         EXPECT_EQ(p.app.find("Form10"), nullptr) << f.name;
     }

@@ -89,15 +89,15 @@ private slots:
         pixmap.fill(Qt::blue);
         QVERIFY(pixmap.save(picture));
         testing::ExpectedMessageBox box;
-        App app(box, ".");
+        testing::RecordingStarter starter;
+        App app(box, starter, ".");
         WindowHost host(app);
-        app.registerForm("Naming", [&picture](App& a) {
-            return std::make_unique<NamingProbeForm>(a, picture.toStdString());
-        });
+        app.registerForm("Naming",
+                         [&picture](App& a) { return std::make_unique<NamingProbeForm>(a, picture.toStdString()); });
         host.deliver([&app] { app.show(app.load("Naming")); });
         FormWindow& window = *host.window("Naming");
         QCOMPARE(unnamedControls(window), QStringList({"Check1", "Combo1", "Combo1 edit", "Command1", "Command3",
-                                                        "Option1", "Picture2", "Text1"}));
+                                                       "Option1", "Picture2", "Text1"}));
         // A picture is announced by what its window is about.
         QCOMPARE(announcedName(window.widgetFor("Picture1")), QString("Naming"));
     }

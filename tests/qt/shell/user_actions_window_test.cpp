@@ -60,7 +60,7 @@ public:
 };
 
 struct ProbeWindow {
-    ProbeWindow() : app(box, "."), host(app) {
+    ProbeWindow() : app(box, starter, "."), host(app) {
         app.registerForm("Probe", [](App& a) { return std::make_unique<ProbeForm>(a); });
         host.deliver([this] {
             form = &app.form<ProbeForm>("Probe");
@@ -84,6 +84,7 @@ struct ProbeWindow {
     }
 
     testing::ExpectedMessageBox box;
+    testing::RecordingStarter starter;
     App app;
     WindowHost host;
     ProbeForm* form = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/calculation_form.h"
+#include <string_view>
+
+#include "shell/dialog_form.h"
 
 namespace zedezuva {
 
@@ -9,6 +11,8 @@ namespace zedezuva {
 // writes the chosen one into its speed field. Hidden, it keeps its choice.
 class ScrewSpeedSelectionForm : public DialogForm {
 public:
+    static constexpr std::string_view kName = "Form14";
+
     explicit ScrewSpeedSelectionForm(App& app);
 
 private:

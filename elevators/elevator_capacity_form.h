@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include <optional>
 
 #include "elevators/elevator_calc.h"
-#include "shell/calculation_form.h"
+#include "shell/dialog_form.h"
 
 namespace zedezuva {
 
@@ -29,6 +31,8 @@ struct BucketFieldMessages {
 // mode, until the elevator form goes back to the menu.
 class ElevatorCapacityForm : public DialogForm {
 public:
+    static constexpr std::string_view kName = "Form12";
+
     explicit ElevatorCapacityForm(App& app);
 
     void load() override;

@@ -1,8 +1,9 @@
-#include "hoisting/brake_selection_form.h"
+#include "hoisting/hoist_brake_selection_form.h"
 
 #include <span>
 
 #include "hoisting/brake_selection_calc.h"
+#include "hoisting/hoist_form.h"
 #include "shell/app.h"
 #include "shell/motor_brake_data.h"
 #include "shell/number_text.h"
@@ -61,7 +62,8 @@ std::string resultText(double value) {
 
 }  // namespace
 
-BrakeSelectionForm::BrakeSelectionForm(App& app) : DialogForm(app, "Form17", kCaption, {0, 0, 5070, 4755}, "Form1") {
+HoistBrakeSelectionForm::HoistBrakeSelectionForm(App& app)
+    : DialogForm(app, kName, kCaption, {0, 0, 5070, 4755}, HoistForm::kName) {
     auto list = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
         addLabel(label, caption, {kLabelLeft, top, kListLeft - kLabelLeft - 60, kRowHeight});
         addComboBox(name, {kListLeft, top, kListWidth, kRowHeight}, label, text);
@@ -95,7 +97,7 @@ BrakeSelectionForm::BrakeSelectionForm(App& app) : DialogForm(app, "Form17", kCa
     addButton("Command3", "İptal", {3465, kButtonTop, 1215, 375}).onClick = [this] { hideAndEnableCaller(); };
 }
 
-void BrakeSelectionForm::load() {
+void HoistBrakeSelectionForm::load() {
     fillList(control("Combo1"), motorPowerTexts());
     fillList(control("Combo3"), motorSpeedTexts());
     fillList(control("Combo2"), brakeTexts());
@@ -105,7 +107,7 @@ void BrakeSelectionForm::load() {
     }
 }
 
-void BrakeSelectionForm::takeOver(const BrakeSelectionHandOver& texts, double requiredKw) {
+void HoistBrakeSelectionForm::takeOver(const BrakeSelectionHandOver& texts, double requiredKw) {
     control("Text5").text = texts.requiredPower;
     control("Text6").text = texts.liftingSpeed;
     control("Text7").text = texts.loadTerm;
@@ -115,7 +117,7 @@ void BrakeSelectionForm::takeOver(const BrakeSelectionHandOver& texts, double re
     control("Combo2").setListText(std::string(proposal.brakeText));
 }
 
-void BrakeSelectionForm::calculateClick() {
+void HoistBrakeSelectionForm::calculateClick() {
     App& a = app();
     // The hand-over texts were written by the program itself.
     const std::string& powerText = control("Text5").text;
@@ -183,7 +185,7 @@ void BrakeSelectionForm::calculateClick() {
 
 // The efficiency is the hoist form's own field: a refused one sends the user
 // back there to correct it.
-std::optional<double> BrakeSelectionForm::readEfficiency() {
+std::optional<double> HoistBrakeSelectionForm::readEfficiency() {
     const NumberText efficiency = parseNumberText(control("Text8").text, 2);
     const char* refusal = nullptr;
     if (efficiency.error == NumberTextError::Dot) {
@@ -198,19 +200,20 @@ std::optional<double> BrakeSelectionForm::readEfficiency() {
     return std::nullopt;
 }
 
-void BrakeSelectionForm::refuseListText(std::string_view listName, const char* message, std::string_view defaultText) {
+void HoistBrakeSelectionForm::refuseListText(std::string_view listName, const char* message,
+                                             std::string_view defaultText) {
     app().message(message, kWarningTitle);
     control(listName).setListText(std::string(defaultText));
 }
 
-void BrakeSelectionForm::clearResults() {
+void HoistBrakeSelectionForm::clearResults() {
     for (const GridRow& row : kGrid) {
         control(row.upBox).text.clear();
         control(row.downBox).text.clear();
     }
 }
 
-void BrakeSelectionForm::acceptClick() {
+void HoistBrakeSelectionForm::acceptClick() {
     hideAndEnableCaller();
     if (Form* hoist = app().find(caller())) {
         hoist->control("Text13").text = control("Combo2").text;

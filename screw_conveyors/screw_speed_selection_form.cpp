@@ -1,6 +1,6 @@
-#include "screw_conveyors/speed_selection_form.h"
+#include "screw_conveyors/screw_speed_selection_form.h"
 
-#include "screw_conveyors/screw_form.h"
+#include "screw_conveyors/screw_conveyor_form.h"
 #include "screw_conveyors/screw_tables.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
@@ -8,7 +8,7 @@
 namespace zedezuva {
 
 ScrewSpeedSelectionForm::ScrewSpeedSelectionForm(App& app)
-    : DialogForm(app, "Form14", "Devir seçimi", {0, 0, 3500, 2400}, "Form13") {
+    : DialogForm(app, kName, "Devir seçimi", {0, 0, 3500, 2400}, ScrewConveyorForm::kName) {
     addOptionButton("Option1", "Maximum devir", {360, 180, 2700, 315}, 1, true);
     addOptionButton("Option2", "Ortalama devir", {360, 570, 2700, 315}, 1, false);
     addOptionButton("Option3", "Minimum Devir", {360, 960, 2700, 315}, 1, false);

@@ -1,7 +1,8 @@
-#include "elevators/capacity_form.h"
+#include "elevators/elevator_capacity_form.h"
 
 #include <string>
 
+#include "elevators/elevator_form.h"
 #include "elevators/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
@@ -28,7 +29,7 @@ constexpr int rowTop(int row) {
 }  // namespace
 
 ElevatorCapacityForm::ElevatorCapacityForm(App& app)
-    : DialogForm(app, "Form12", "DORVAK ZEDEZUVA - Kapasite hesabı", {0, 0, 6800, 4300}, "Form11") {
+    : DialogForm(app, kName, "DORVAK ZEDEZUVA - Kapasite hesabı", {0, 0, 6800, 4300}, ElevatorForm::kName) {
     auto field = [this](const char* name, const char* label, const char* caption, int row, const char* text) {
         addLabel(label, caption, {kLabelLeft, rowTop(row), kLabelWidth, kRowHeight});
         addTextBox(name, {kFieldLeft, rowTop(row), kFieldWidth, kRowHeight}, label, text);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "hoisting/brake_selection_form.h"
+#include "hoisting/hoist_brake_selection_form.h"
 #include "hoisting/hoist_form.h"
 #include "program_fixture.h"
 #include "shell/motor_brake_data.h"
@@ -43,11 +43,11 @@ struct BrakeDialogFixture : ::testing::Test {
         p.app.click(hoist, "Command1");
     }
     // "Fren Seçimi"; null when the dialog did not open.
-    BrakeSelectionForm* openDialog() {
+    HoistBrakeSelectionForm* openDialog() {
         p.app.click(hoist, "Command4");
-        return dynamic_cast<BrakeSelectionForm*>(p.app.find("Form17"));
+        return dynamic_cast<HoistBrakeSelectionForm*>(p.app.find("Form17"));
     }
-    BrakeSelectionForm& dialog() { return dynamic_cast<BrakeSelectionForm&>(*p.app.find("Form17")); }
+    HoistBrakeSelectionForm& dialog() { return dynamic_cast<HoistBrakeSelectionForm&>(*p.app.find("Form17")); }
     void click(const char* control) { p.app.click(dialog(), control); }
     void choose(const char* list, int index) { p.app.chooseItem(dialog(), list, index); }
     Texts results() {
@@ -63,7 +63,7 @@ struct BrakeDialogFixture : ::testing::Test {
 
 TEST_F(BrakeDialogFixture, OpensOverTheDisabledHoistFormWithHandOverAndProposals) {
     calculateHoist();
-    BrakeSelectionForm* opened = openDialog();
+    HoistBrakeSelectionForm* opened = openDialog();
     ASSERT_TRUE(opened);
     const Form& d = *opened;
     EXPECT_EQ(messages(), std::vector<Shown>{});
@@ -250,7 +250,8 @@ struct SnapshotMessageBox : MessageBox {
 
 TEST(BrakeDialogAdvice, IsShownOverTheNewResults) {
     SnapshotMessageBox box;
-    App app(box, {});
+    testing::RecordingStarter starter;
+    App app(box, starter, {});
     box.app = &app;
     registerAllForms(app);
     app.start();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
-#include "shell/calculation_form.h"
+#include "shell/dialog_form.h"
 
 namespace zedezuva {
 
@@ -12,6 +14,8 @@ namespace zedezuva {
 // result, until the conveyor form goes back to the menu.
 class ConveyorCapacityForm : public DialogForm {
 public:
+    static constexpr std::string_view kName = "Form15";
+
     explicit ConveyorCapacityForm(App& app);
 
     void load() override;

@@ -1,11 +1,13 @@
-#include "screw_conveyors/screw_form.h"
+#include "screw_conveyors/screw_conveyor_form.h"
 
 #include <cmath>
 #include <filesystem>
 
 #include "screw_conveyors/screw_calc.h"
+#include "screw_conveyors/screw_speed_selection_form.h"
 #include "screw_conveyors/screw_tables.h"
 #include "shell/app.h"
+#include "shell/locator_form.h"
 #include "shell/number_text.h"
 
 namespace zedezuva {
@@ -61,8 +63,8 @@ bool outsideRightAngle(double beta) {
 }  // namespace
 
 ScrewConveyorForm::ScrewConveyorForm(App& app)
-    : CalculationForm(app, "Form13", "DORVAK ZEDEZUVA - Helezon Götürücüler", {0, 0, 10185, 5955},
-                      {"Form14", "Form10"}) {
+    : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Helezon Götürücüler", {0, 0, 10185, 5955},
+                      {ScrewSpeedSelectionForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Helezon Götürücüler", {kLabelLeft, 120, 5500, 480}, ControlStyle::Title);
 
     auto rowLabel = [this](const char* name, const char* caption, int row) {
@@ -288,7 +290,7 @@ void ScrewConveyorForm::speedSelectionClick() {
     if (!acceptsMaterial() || !acceptsScrewSize()) return;
     if (!readDiameter(belowSmallestDiameter, kSmallDiameterMessage) || !readInclination()) return;
     App& a = app();
-    a.show(a.load("Form14"));
+    a.show(a.load(ScrewSpeedSelectionForm::kName));
     a.setEnabled(*this, false);
 }
 

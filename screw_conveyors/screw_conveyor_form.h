@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ namespace zedezuva {
 // the required power and the required output speed of the gear unit.
 class ScrewConveyorForm : public CalculationForm {
 public:
+    static constexpr std::string_view kName = "Form13";
+
     explicit ScrewConveyorForm(App& app);
 
     void load() override;

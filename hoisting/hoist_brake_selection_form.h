@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/calculation_form.h"
+#include "shell/dialog_form.h"
 
 namespace zedezuva {
 
@@ -25,9 +25,11 @@ struct BrakeSelectionHandOver {
 // estimates start-up and braking for lifting and lowering with the motor
 // and brake the user chooses. It stays loaded while hidden, keeping its
 // choices and results, until the hoist form goes back to the menu.
-class BrakeSelectionForm : public DialogForm {
+class HoistBrakeSelectionForm : public DialogForm {
 public:
-    explicit BrakeSelectionForm(App& app);
+    static constexpr std::string_view kName = "Form17";
+
+    explicit HoistBrakeSelectionForm(App& app);
 
     void load() override;
 

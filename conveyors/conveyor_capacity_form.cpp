@@ -1,9 +1,10 @@
-#include "conveyors/capacity_form.h"
+#include "conveyors/conveyor_capacity_form.h"
 
 #include <cmath>
 #include <filesystem>
 
 #include "conveyors/capacity_calc.h"
+#include "conveyors/conveyor_form.h"
 #include "conveyors/field_reading.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
@@ -25,7 +26,7 @@ constexpr int kButtonTop = 3330;
 }  // namespace
 
 ConveyorCapacityForm::ConveyorCapacityForm(App& app)
-    : DialogForm(app, "Form15", "DORVAK ZEDEZUVA - Kapasite Hesabı", {0, 0, 6900, 4400}, "Form3") {
+    : DialogForm(app, kName, "DORVAK ZEDEZUVA - Kapasite Hesabı", {0, 0, 6900, 4400}, ConveyorForm::kName) {
     auto list = [this](const char* name, const char* label, const char* caption, int top, int width, const char* text) {
         addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
         return &addComboBox(name, {kFieldLeft, top, width, kFieldHeight}, label, text);

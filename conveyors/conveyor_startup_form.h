@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include <optional>
 #include <string>
 
-#include "shell/calculation_form.h"
+#include "shell/dialog_form.h"
 
 namespace zedezuva {
 
@@ -20,9 +22,11 @@ struct StartupHandOver {
 // chosen power and writes it, with that power, into the conveyor form. It
 // stays loaded while hidden, keeping the user's entries, until the conveyor
 // form chooses a design or goes back to the menu.
-class StartupForm : public DialogForm {
+class ConveyorStartupForm : public DialogForm {
 public:
-    explicit StartupForm(App& app);
+    static constexpr std::string_view kName = "Form16";
+
+    explicit ConveyorStartupForm(App& app);
 
     // Keeps the conveyor's results in the hidden boxes and fits the roller
     // fields to the conveyor's design, at every opening.

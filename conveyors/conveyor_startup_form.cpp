@@ -1,4 +1,4 @@
-#include "conveyors/startup_form.h"
+#include "conveyors/conveyor_startup_form.h"
 
 #include "conveyors/conveyor_form.h"
 #include "conveyors/field_reading.h"
@@ -21,7 +21,8 @@ constexpr int kFieldHeight = 330;
 
 }  // namespace
 
-StartupForm::StartupForm(App& app) : DialogForm(app, "Form16", "İlave bilgi", {0, 0, 3900, 3980}, "Form3") {
+ConveyorStartupForm::ConveyorStartupForm(App& app)
+    : DialogForm(app, kName, "İlave bilgi", {0, 0, 3900, 3980}, ConveyorForm::kName) {
     // A long label wraps onto two lines centred on its field.
     auto field = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
         addLabel(label, caption, {kLabelLeft, top - 45, kLabelWidth, 420});
@@ -40,12 +41,12 @@ StartupForm::StartupForm(App& app) : DialogForm(app, "Form16", "İlave bilgi", {
     addButton("Command2", "İptal", {2205, 2925, 1215, 375}).onClick = [this] { hideAndEnableCaller(); };
 }
 
-bool StartupForm::rubberBelt() const {
+bool ConveyorStartupForm::rubberBelt() const {
     const Form* conveyor = app().find(caller());
     return conveyor && conveyor->control("Combo4").text == kRubberBeltDesign;
 }
 
-void StartupForm::takeOver(const StartupHandOver& texts) {
+void ConveyorStartupForm::takeOver(const StartupHandOver& texts) {
     control("Text1").text = texts.rollerDiameter;
     control("Text6").text = texts.movingMass;
     control("Text7").text = texts.speedPerForce;
@@ -62,8 +63,8 @@ void StartupForm::takeOver(const StartupHandOver& texts) {
     }
 }
 
-std::optional<double> StartupForm::readCount(const char* name, const char* notNumericMessage,
-                                             const char* tooFewMessage) {
+std::optional<double> ConveyorStartupForm::readCount(const char* name, const char* notNumericMessage,
+                                                     const char* tooFewMessage) {
     Control& field = control(name);
     // A count has no use for a dot: it is refused as not numeric.
     const auto number = field.text.find('.') == std::string::npos ? localeTextToDouble(field.text) : std::nullopt;
@@ -81,13 +82,13 @@ std::optional<double> StartupForm::readCount(const char* name, const char* notNu
     return count;
 }
 
-std::optional<double> StartupForm::readHandOver(const char* name) {
+std::optional<double> ConveyorStartupForm::readHandOver(const char* name) {
     const auto value = localeTextToDouble(control(name).text);
     if (!value) app().message(kBrokenHandOver, kWarningTitle);
     return value;
 }
 
-void StartupForm::acceptClick() {
+void ConveyorStartupForm::acceptClick() {
     App& a = app();
     StartupInput in{};
     if (rubberBelt()) {
@@ -126,10 +127,10 @@ void StartupForm::acceptClick() {
     // as the thousandths they stand for, so a motor power typed as the
     // required power is refused.
     const double P = roundHalfEven(*required, 3);
-    const auto motorPower = ReadNumberField(
-        *this, control("Text9"),
-        {"Güç sayısal bir değer olmalı!", [P](double Pm) { return roundHalfEven(Pm, 3) <= P; },
-         "Motor gücü gerekli güçten büyük olmalı!", 3});
+    const auto motorPower =
+        ReadNumberField(*this, control("Text9"),
+                        {"Güç sayısal bir değer olmalı!", [P](double Pm) { return roundHalfEven(Pm, 3) <= P; },
+                         "Motor gücü gerekli güçten büyük olmalı!", 3});
     if (!motorPower) return;
     in.motorPower = *motorPower;
 

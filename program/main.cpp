@@ -2,8 +2,9 @@
 #include <QDir>
 #include <QIcon>
 
-#include "shell/all_forms.h"
+#include "program/all_forms.h"
 #include "shell/app.h"
+#include "shell/process_starter.h"
 #include "shell/program_folders.h"
 #include "shell/qt/qt_message_box.h"
 #include "shell/qt/window_host.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QDir(QString::fromStdString(pictures)).filePath("zedezuva.png")));
 
     zedezuva::QtMessageBox messageBox;
-    zedezuva::App app(messageBox, pictures);
+    zedezuva::SystemProcessStarter starter;
+    zedezuva::App app(messageBox, starter, pictures);
     zedezuva::registerAllForms(app);
     zedezuva::WindowHost host(app);
     messageBox.setBeforeShow([&host] { host.sync(); });

@@ -1,0 +1,22 @@
+#include "shell/dialog_form.h"
+
+#include "shell/app.h"
+
+namespace zedezuva {
+
+DialogForm::DialogForm(App& app, std::string_view name, std::string caption, TwipsRect size, std::string_view caller)
+    : Form(app, name, std::move(caption), size, FormRole::Dialog), caller_(caller) {}
+
+void DialogForm::closeBox() {
+    App& a = app();
+    a.unload(*this);
+    if (Form* caller = a.find(caller_)) a.setEnabled(*caller, true);
+}
+
+void DialogForm::hideAndEnableCaller() {
+    App& a = app();
+    a.hide(*this);
+    if (Form* caller = a.find(caller_)) a.setEnabled(*caller, true);
+}
+
+}  // namespace zedezuva
