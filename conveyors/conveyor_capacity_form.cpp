@@ -5,7 +5,8 @@
 
 #include "conveyors/capacity_calc.h"
 #include "conveyors/conveyor_form.h"
-#include "conveyors/field_reading.h"
+#include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
 

@@ -7,7 +7,8 @@
 #include "conveyors/conveyor_calc.h"
 #include "conveyors/conveyor_capacity_form.h"
 #include "conveyors/conveyor_startup_form.h"
-#include "conveyors/field_reading.h"
+#include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
@@ -111,7 +112,6 @@ ConveyorForm::ConveyorForm(App& app)
 }
 
 void ConveyorForm::load() {
-    captureWorkingFolder();
     control("Combo2").items = {kBulk, kPieces};
     for (const CoefficientEntry& e : environments()) control("Combo3").items.emplace_back(e.text);
     for (const CoefficientEntry& e : supportBearings()) control("Combo1").items.emplace_back(e.text);

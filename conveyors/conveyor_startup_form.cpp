@@ -1,7 +1,8 @@
 #include "conveyors/conveyor_startup_form.h"
 
 #include "conveyors/conveyor_form.h"
-#include "conveyors/field_reading.h"
+#include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 #include "conveyors/startup_calc.h"
 #include "shell/app.h"
 #include "shell/number_text.h"

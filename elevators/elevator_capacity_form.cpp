@@ -3,7 +3,7 @@
 #include <string>
 
 #include "elevators/elevator_form.h"
-#include "elevators/result_guard.h"
+#include "shell/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -153,10 +153,7 @@ void ElevatorCapacityForm::calculateClick() {
     const double weight = volumeMode ? bucketWeight(*load, material->unitWeight) : *load;
     const double volume = volumeMode ? *load : bucketVolume(*load, material->unitWeight);
     const double capacity = bucketCapacity(weight, *fillRatio, *speed, *spacing);
-    if (!allFinite({weight, volume, capacity})) {
-        a.message(kTooLargeMessage, kWarningTitle);
-        return;
-    }
+    if (!allResultsFinite(*this, {weight, volume, capacity})) return;
     // The typed load stays as typed; the other one shows the result.
     if (volumeMode) {
         control("Text5").text = formatNumber(roundHalfEven(weight, 2));

@@ -4,7 +4,7 @@
 #include "elevators/elevator_capacity_form.h"
 #include "elevators/elevator_form.h"
 #include "elevators/elevator_kinds.h"
-#include "elevators/result_guard.h"
+#include "shell/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
 
@@ -31,10 +31,7 @@ void ElevatorForm::takeUpEstimateClick() {
     if (!capacity) return;
     const double force =
         takeUpForceEstimate(bucket->material->group, bucket->spacing, bucket->length, *speed, *capacity);
-    if (!allFinite({force})) {
-        app().message(kTooLargeMessage, kWarningTitle);
-        return;
-    }
+    if (!allResultsFinite(*this, {force})) return;
     control("Text10").text = formatNumber(force);
 }
 

@@ -3,7 +3,7 @@
 #include "elevators/elevator_calc.h"
 #include "elevators/elevator_capacity_form.h"
 #include "elevators/elevator_kinds.h"
-#include "elevators/result_guard.h"
+#include "shell/result_guard.h"
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
@@ -138,7 +138,6 @@ void ElevatorForm::load() {
     Control& buckets = control("Combo3");
     for (const auto& item : kBucketKinds) buckets.items.emplace_back(item.text);
     buckets.setListText(buckets.text);
-    captureWorkingFolder();
     // The form's own illustrations until a kind is chosen.
     control("Picture1").picture = app().picturePath("elv_tasarim.jpg");
     control("Picture2").picture = app().picturePath("elv_kepce_tasarim.jpg");
@@ -226,10 +225,7 @@ void ElevatorForm::calculateClick() {
 
     const ElevatorResult r = computeElevator({*speed, *capacity, *height, *weight, *takeUp, *diameter, *ratio, *safety,
                                               *efficiency, bucket->material->group, bucket->spacing, bucket->length});
-    if (!allFinite({r.power, r.startPower, r.shownSpeed})) {
-        a.message(kTooLargeMessage, kWarningTitle);
-        return;
-    }
+    if (!allResultsFinite(*this, {r.power, r.startPower, r.shownSpeed})) return;
     control("Text5").text = formatNumber(r.power);
     control("Text11").text = formatNumber(r.startPower);
     control("Text7").text = formatNumber(r.shownSpeed);

@@ -87,7 +87,6 @@ void HoistForm::load() {
     Control& reeving = control("Combo1");
     for (const Reeving& r : kReevings) reeving.items.emplace_back(r.text);
     reeving.listIndex = 0;
-    captureWorkingFolder();
     control("Picture1").picture = app().picturePath("kaldirma.jpg");
 }
 

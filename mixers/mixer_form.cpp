@@ -119,7 +119,6 @@ void MixerForm::load() {
     for (const ImpellerType& t : kImpellerTypes) impeller.items.emplace_back(t.text);
     // The lists keep their design texts; the entries they name are selected.
     for (Control* list : {&temperature, &liquid, &impeller}) list->setListText(list->text);
-    captureWorkingFolder();
     control("Picture1").picture = app().picturePath(kDesignPicture);
 }
 

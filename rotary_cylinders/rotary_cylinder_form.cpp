@@ -161,7 +161,6 @@ void RotaryCylinderForm::load() {
     fill("Combo4", kMaterials);
     fill("Combo5", kSurfaces);
     fillMotorLists(*this, kMotorRow);
-    captureWorkingFolder();
     // The design's own drum overview, until a drive location is picked.
     control("Picture1").picture = app().picturePath("tambur.jpg");
 }

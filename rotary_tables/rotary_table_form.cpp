@@ -162,7 +162,6 @@ RotaryTableForm::RotaryTableForm(App& app)
 }
 
 void RotaryTableForm::load() {
-    captureWorkingFolder();
     auto fill = [this](const char* name, const auto& list) {
         Control& box = control(name);
         for (const auto& entry : list) box.items.emplace_back(entry.text);

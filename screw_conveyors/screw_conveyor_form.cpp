@@ -163,7 +163,6 @@ void ScrewConveyorForm::load() {
     for (const ScrewSize& s : screwSizes()) sizes.items.emplace_back(s.text);
     sizes.setListText(sizes.text);
     for (const char* name : {"Text10", "Text9", "Command6", "Text3"}) enableInput(control(name), false);
-    captureWorkingFolder();
 }
 
 void ScrewConveyorForm::screwSizeClick() {

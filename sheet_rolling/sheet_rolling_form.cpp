@@ -64,7 +64,6 @@ SheetRollingForm::SheetRollingForm(App& app)
 
 void SheetRollingForm::load() {
     loadMetalList(control("Combo2"), control("Text11"));
-    captureWorkingFolder();
     // The stand's illustration belongs to the form; without its file the box
     // stays empty.
     control("Picture1").picture = app().picturePath("hadde.jpg");

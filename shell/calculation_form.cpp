@@ -13,16 +13,23 @@ namespace fs = std::filesystem;
 
 CalculationForm::CalculationForm(App& app, std::string_view name, std::string caption, TwipsRect size,
                                  std::vector<std::string_view> ownedDialogs)
-    : Form(app, name, std::move(caption), size, FormRole::Calculation), ownedDialogs_(std::move(ownedDialogs)) {}
+    : Form(app, name, std::move(caption), size, FormRole::Calculation), ownedDialogs_(std::move(ownedDialogs)) {
+    // A form object is made when the form is loaded.
+    std::error_code ec;
+    uygpath_ = fs::current_path(ec).string();
+    uygdrive_ = uygpath_.substr(0, 2);
+}
 
 void CalculationForm::closeBox() {
     app().unloadAll();
 }
 
-void CalculationForm::captureWorkingFolder() {
-    std::error_code ec;
-    uygpath_ = fs::current_path(ec).string();
-    uygdrive_ = uygpath_.substr(0, 2);
+void CalculationForm::addCommandButtons(const CommandColumn& column, std::function<void()> calculate,
+                                        std::string menuCaption) {
+    auto rect = [&column](int row) { return TwipsRect{column.left, column.tops[row], column.width, column.height}; };
+    addButton("Command1", "Hesapla", rect(0)).onClick = std::move(calculate);
+    addButton("Command2", "Seç", rect(1)).onClick = [this] { selectFromCatalogue(); };
+    addButton("Command3", std::move(menuCaption), rect(2)).onClick = [this] { returnToMenu(); };
 }
 
 void CalculationForm::returnToWorkingFolder() const {

@@ -3,6 +3,7 @@
 // The base of every machine's calculation form: working folder, "Seç" and
 // "Ana Menü".
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,15 +21,18 @@ public:
     CalculationForm(App& app, std::string_view name, std::string caption, TwipsRect size,
                     std::vector<std::string_view> ownedDialogs);
 
-    // The working folder captured at load: the whole path and its first two
-    // characters (the drive letter on Windows).
+    // The working folder, captured when the form is loaded: the whole path
+    // and its first two characters (the drive letter on Windows).
     const std::string& uygpath() const { return uygpath_; }
     const std::string& uygdrive() const { return uygdrive_; }
 
     void closeBox() override;
 
 protected:
-    void captureWorkingFolder();
+    // "Hesapla", "Seç" and "Ana Menü" (`Command1` to `Command3`) in their
+    // column; "Hesapla" runs `calculate`.
+    void addCommandButtons(const CommandColumn& column, std::function<void()> calculate,
+                           std::string menuCaption = "Ana Menü");
     // Makes the working folder the current folder again.
     void returnToWorkingFolder() const;
     // "Ana Menü": hides and unloads this form and its dialogs, shows the menu.

@@ -19,4 +19,13 @@ void DialogForm::hideAndEnableCaller() {
     if (Form* caller = a.find(caller_)) a.setEnabled(*caller, true);
 }
 
+void DialogForm::handBack(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+    App& a = app();
+    if (Form* caller = a.find(caller_)) {
+        a.setEnabled(*caller, true);
+        for (const auto& [field, text] : fields) caller->control(field).text = text;
+    }
+    a.hide(*this);
+}
+
 }  // namespace zedezuva

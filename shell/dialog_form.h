@@ -3,8 +3,10 @@
 // The base of the dialogs that a calculation form opens: a dialog disables its
 // caller while it is open and enables it again when it closes.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "shell/form.h"
 
@@ -14,6 +16,7 @@ namespace zedezuva {
 // close box unloads the dialog and enables the caller again.
 class DialogForm : public Form {
 public:
+    // `name` and `caller` are forms' name constants.
     DialogForm(App& app, std::string_view name, std::string caption, TwipsRect size, std::string_view caller);
 
     void closeBox() override;
@@ -22,6 +25,9 @@ public:
 protected:
     // "İptal": hides the dialog and enables the caller.
     void hideAndEnableCaller();
+    // The accepting button: enables the caller, writes each text into the
+    // caller's field of that name, and hides the dialog.
+    void handBack(std::initializer_list<std::pair<std::string_view, std::string>> fields);
 
 private:
     std::string_view caller_;

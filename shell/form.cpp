@@ -113,6 +113,30 @@ Control& Form::addCheckBox(std::string name, std::string caption, TwipsRect rect
     return add(std::move(c));
 }
 
+Control& Form::addField(const FieldColumn& column, std::string name, std::string label, std::string caption, int top,
+                       std::string text, ControlStyle style) {
+    addLabel(label, std::move(caption),
+             {column.labelLeft, top - column.labelRise, column.labelWidth, column.labelHeight});
+    return addTextBox(std::move(name), {column.fieldLeft, top, column.fieldWidth, column.fieldHeight},
+                      std::move(label), std::move(text), style);
+}
+
+Control& Form::addListField(const FieldColumn& column, std::string name, std::string label, std::string caption,
+                            int top, int width, std::string text) {
+    addLabel(label, std::move(caption),
+             {column.labelLeft, top - column.labelRise, column.labelWidth, column.labelHeight});
+    return addComboBox(std::move(name), {column.fieldLeft, top, width, column.fieldHeight}, std::move(label),
+                       std::move(text));
+}
+
+void Form::onPick(Control& combo, std::function<void()> effects) {
+    combo.onClick = [&combo, effects = std::move(effects)] {
+        combo.fontName = "Batı";
+        effects();
+        combo.fontName = "Türkçe";
+    };
+}
+
 Control& Form::addLine(std::string name, TwipsRect rect) {
     Control c;
     c.name = std::move(name);

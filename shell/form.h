@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/control.h"
+#include "shell/field_column.h"
 
 namespace zedezuva {
 
@@ -69,6 +71,18 @@ protected:
     Control& addCheckBox(std::string name, std::string caption, TwipsRect rect, bool checked = false);
     // A horizontal dividing line.
     Control& addLine(std::string name, TwipsRect rect);
+    // A label and its text box on one row of a column; the row's top is the
+    // field's top.
+    Control& addField(const FieldColumn& column, std::string name, std::string label, std::string caption, int top,
+                      std::string text = {}, ControlStyle style = ControlStyle::Normal);
+    // A label and its list on one row of a column, the list `width` wide.
+    Control& addListField(const FieldColumn& column, std::string name, std::string label, std::string caption,
+                          int top, int width, std::string text);
+
+    // Runs `effects` when an item is picked from the list `combo`, between
+    // setting its charset font to "Batı" and back to "Türkçe", as every list's
+    // click handler does unless its form says otherwise.
+    void onPick(Control& combo, std::function<void()> effects);
 
     void setBackgroundPicture(std::string path) { backgroundPicture_ = std::move(path); }
     void setSizeIsInner() { sizeIsInner_ = true; }

@@ -13,6 +13,8 @@
 #include <span>
 #include <string_view>
 
+#include "shell/number_text.h"
+
 namespace zedezuva {
 
 // One entry of the standard motor power list.
@@ -43,9 +45,8 @@ struct BrakeData {
     double releaseTime;      // t_r in s
 };
 
-// Shown in a motor power, motor speed or brake combo box when no entry
-// applies (a required power above 37 kW, or no brake large enough).
-inline constexpr std::string_view kNoEntryText = "---";
+// kNoEntryText is shown in a motor power, motor speed or brake combo box when
+// no entry applies (a required power above 37 kW, or no brake large enough).
 
 // The speed that forms choosing the motor automatically put in their speed box.
 inline constexpr std::string_view kAutomaticMotorSpeedText = "1400";

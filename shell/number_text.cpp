@@ -246,7 +246,11 @@ double integerPart(double value) {
 
 std::string formatResult(double value, int places) {
     const double rounded = roundHalfEven(value, places);
-    return std::isfinite(rounded) ? formatNumber(rounded) : std::string("---");
+    return formatResult(rounded);
+}
+
+std::string formatResult(double value) {
+    return std::isfinite(value) ? formatNumber(value) : std::string(kNoEntryText);
 }
 
 }  // namespace zedezuva

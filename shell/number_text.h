@@ -98,6 +98,11 @@ double roundHalfEven(double value, int places);
 // of digits, extreme exponents) can produce: no result ever reads "Inf" or
 // "NaN".
 std::string formatResult(double value, int places);
+// The same without rounding: the value as it is, or "---".
+std::string formatResult(double value);
+
+// What a result field or a motor and brake list shows instead of a value.
+inline constexpr std::string_view kNoEntryText = "---";
 
 // The integer part of a result: the largest whole number not greater than the
 // value (31.84 -> 31, -0.5 -> -1).

@@ -34,4 +34,9 @@ std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFi
     return parsed.value;
 }
 
+void refuseField(Form& form, Control& field, const std::string& message) {
+    form.app().message(message, kWarningTitle);
+    if (field.enabled) form.app().setFocus(form, field);
+}
+
 }  // namespace zedezuva

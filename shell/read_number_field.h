@@ -32,4 +32,8 @@ bool notAnEfficiency(double value);
 // then ends its handler with no result changed.
 std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule);
 
+// Refuses a field's value for a rule of its own: the warning titled "Uyarı",
+// then the focus into the field when it can take it.
+void refuseField(Form& form, Control& field, const std::string& message);
+
 }  // namespace zedezuva

@@ -262,7 +262,6 @@ void TravelForm::load() {
     fillList(control("Combo7"), motorSpeedTexts());
     fillList(control("Combo8"), brakeTexts());
     control("Text13").text = "0,90";
-    captureWorkingFolder();
     control("Picture1").picture = app().picturePath("yurutme.jpg");
 }
 

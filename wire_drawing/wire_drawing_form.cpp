@@ -71,7 +71,6 @@ WireDrawingForm::WireDrawingForm(App& app)
 
 void WireDrawingForm::load() {
     loadMetalList(control("Combo2"), control("Text11"));
-    captureWorkingFolder();
     // The station's illustration belongs to the form; without its file the
     // box stays empty.
     control("Picture1").picture = app().picturePath("telcekme.jpg");
