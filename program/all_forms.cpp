@@ -43,6 +43,10 @@ void add(App& app) {
 
 }  // namespace
 
+std::span<const MenuTarget> menuTargets() {
+    return kMenuTargets;
+}
+
 void registerAllForms(App& app) {
     app.registerForm(std::string(MainMenuForm::kName),
                      [](App& a) { return std::make_unique<MainMenuForm>(a, kMenuTargets); });

@@ -88,6 +88,19 @@ struct Control {
         background = on ? Background::Window : greyed;
     }
 
+    // An input of the user's: a text box that shows no result, a list, an
+    // option or a check box. Forms declare their controls in reading order,
+    // so the inputs of a form in declaration order are its reading order.
+    bool isInput() const {
+        switch (kind) {
+            case ControlKind::TextBox: return style != ControlStyle::Result;
+            case ControlKind::ComboBox:
+            case ControlKind::OptionButton:
+            case ControlKind::CheckBox: return true;
+            default: return false;
+        }
+    }
+
     // Event handlers of this control, each run by the form's event dispatch.
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;

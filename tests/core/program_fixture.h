@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,14 @@ struct Program {
     Form& open(const char* menuButton) {
         app.click(*app.find("Form2"), menuButton);
         return *app.loadedForms().front();
+    }
+    // Opens a calculation form with its menu button.
+    template <class F>
+    F& open() {
+        for (const MenuTarget& t : menuTargets()) {
+            if (t.form == F::kName) return dynamic_cast<F&>(open(std::string(t.button).c_str()));
+        }
+        throw std::logic_error("no menu button opens " + std::string(F::kName));
     }
     std::string focused() const {
         const auto& request = app.focusRequest();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -61,6 +65,52 @@ public:
     W* widget(const char* form, const char* control) const {
         FormWindow* w = window(form);
         return w ? qobject_cast<W*>(w->widgetFor(control)) : nullptr;
+    }
+
+    // Clicks a button, option or check box with the mouse.
+    void click(const char* form, const char* control) const {
+        QTest::mouseClick(widget<QAbstractButton>(form, control), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Clicks a check box or option on its caption, where the button reacts.
+    void clickCaption(const char* form, const char* control) const {
+        QWidget* box = widget<QWidget>(form, control);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+    // Opens a calculation form with its menu button.
+    void open(const char* menuButton) const { click("Form2", menuButton); }
+    // Replaces a field's text by typing.
+    void type(const char* form, const char* field, const QString& text) const {
+        typeInto(widget<QLineEdit>(form, field), text);
+    }
+    // Types into the edit part of a list.
+    void typeIntoList(const char* form, const char* list, const QString& text) const {
+        auto* box = widget<QComboBox>(form, list);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // Picks an item from a list, as the mouse does in its open popup.
+    void pick(const char* form, const char* list, int index) const {
+        auto* box = widget<QComboBox>(form, list);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    // What assistive technology sees of a control.
+    QAccessibleInterface* accessible(const char* form, const char* control) const {
+        return QAccessible::queryAccessibleInterface(window(form)->widgetFor(control));
+    }
+    // Replaces a field's text the way dictation tools do, through its editable text.
+    void dictate(const char* form, const char* field, const QString& text) const {
+        QAccessibleInterface* edit = accessible(form, field);
+        edit->editableTextInterface()->replaceText(0, edit->textInterface()->characterCount(), text);
+    }
+    // Presses a button through assistive technology.
+    void press(const char* form, const char* button) const {
+        QSignalSpy clicked(widget<QAbstractButton>(form, button), &QAbstractButton::clicked);
+        accessible(form, button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clicked.count(), 1);
     }
 
     ExpectedMessageBox box;

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "form_fixture.h"
 #include "hoisting/hoist_form.h"
-#include "program_fixture.h"
 
 namespace zedezuva {
 namespace {
@@ -12,10 +12,7 @@ using testing::CurrentFolder;
 using testing::Program;
 using testing::TempFolder;
 
-struct HoistFixture : ::testing::Test {
-    HoistFixture() : form(dynamic_cast<HoistForm&>(p.open("Command2"))) {}
-
-    void type(const char* field, const char* text) { p.app.typeText(form, field, text); }
+struct HoistFixture : testing::FormFixture<HoistForm> {
     void fill(const char* m, const char* d, const char* v, const char* i = "1", const char* k = "1,2",
               const char* eta = "0,8") {
         type("Text1", m);
@@ -25,30 +22,25 @@ struct HoistFixture : ::testing::Test {
         type("Text8", k);
         type("Text10", eta);
     }
-    void chooseReeving(int index) { p.app.chooseItem(form, "Combo1", index); }
-    void calculate() { p.app.click(form, "Command1"); }
-    std::string text(const char* field) const { return form.control(field).text; }
-
-    Program p;
-    HoistForm& form;
+    void chooseReeving(int index) { choose("Combo1", index); }
 };
 
 TEST_F(HoistFixture, OpensWithItsDefaults) {
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Kaldırma Sistemleri");
-    const Control& reeving = form.control("Combo1");
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Kaldırma Sistemleri");
+    const Control& reeving = form().control("Combo1");
     EXPECT_EQ(reeving.text, "Tek Donam");
     EXPECT_EQ(reeving.items, (std::vector<std::string>{"Tek Donam", "Çift Donam", "Dört Donam"}));
     EXPECT_EQ(text("Text6"), "1");
     EXPECT_EQ(text("Text8"), "1,2");
     EXPECT_EQ(text("Text10"), "0,8");
-    EXPECT_FALSE(form.control("Command4").enabled);
-    EXPECT_FALSE(form.control("Text11").visible);
+    EXPECT_FALSE(form().control("Command4").enabled);
+    EXPECT_FALSE(form().control("Text11").visible);
     for (const char* result : {"Text5", "Text7", "Text14", "Text13"}) {
-        EXPECT_TRUE(form.control(result).locked) << result;
-        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
+        EXPECT_TRUE(form().control(result).locked) << result;
+        EXPECT_EQ(form().control(result).style, ControlStyle::Result) << result;
     }
-    EXPECT_FALSE(form.uygpath().empty());
-    EXPECT_EQ(form.uygdrive(), form.uygpath().substr(0, 2));
+    EXPECT_FALSE(form().uygpath().empty());
+    EXPECT_EQ(form().uygdrive(), form().uygpath().substr(0, 2));
 }
 
 TEST_F(HoistFixture, WorkedExamplesForEachReeving) {
@@ -75,8 +67,8 @@ TEST_F(HoistFixture, WorkedExamplesForEachReeving) {
         EXPECT_EQ(text("Text5"), c.power) << c.reeving << " " << c.v;
         EXPECT_EQ(text("Text7"), c.speed) << c.reeving << " " << c.v;
         EXPECT_EQ(text("Text11"), c.loadTerm) << c.reeving << " " << c.v;
-        EXPECT_DOUBLE_EQ(form.requiredPower(), std::stod(std::string(c.power).replace(1, 1, ".")));
-        EXPECT_TRUE(form.control("Command4").enabled);
+        EXPECT_DOUBLE_EQ(form().requiredPower(), std::stod(std::string(c.power).replace(1, 1, ".")));
+        EXPECT_TRUE(form().control("Command4").enabled);
     }
 }
 
@@ -91,16 +83,11 @@ TEST_F(HoistFixture, PowerThatRoundsToZeroLeavesBrakeSelectionDisabled) {
     fill("0,01", "1", "0,001", "1", "1", "1");
     calculate();
     EXPECT_EQ(text("Text5"), "0");
-    EXPECT_FALSE(form.control("Command4").enabled);
+    EXPECT_FALSE(form().control("Command4").enabled);
 }
 
 TEST_F(HoistFixture, EachFieldIsRefusedInOrderWithItsMessageAndFocus) {
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const testing::Refusal refusals[] = {
         {"Text1", "", "Toplam ağırlık sayısal bir değer olmalı!"},
         {"Text1", "1.5", "Lütfen . yerine , kullanın."},
         {"Text1", "0", "Toplam ağırlık pozitif bir sayı olmalı!"},
@@ -117,23 +104,15 @@ TEST_F(HoistFixture, EachFieldIsRefusedInOrderWithItsMessageAndFocus) {
         {"Text10", "0", "Toplam verim pozitif ve 1'den küçük bir değer olmalı!"},
         {"Text10", "1,01", "Toplam verim pozitif ve 1'den küçük bir değer olmalı!"},
     };
-    fill("1000", "300", "0,5");
+    auto fillExample = [this] { fill("1000", "300", "0,5"); };
+    // A later field is broken too: only the first refusal is reported.
+    auto breakLater = [this](const testing::Refusal& r) {
+        if (std::string(r.field) != "Text10") type("Text10", "2");
+    };
+    fillExample();
     calculate();
-    ASSERT_EQ(text("Text5"), "7,36");
-    for (const Case& c : cases) {
-        fill("1000", "300", "0,5");
-        // A later field is broken too: only the first refusal is reported.
-        if (std::string(c.field) != "Text10") type("Text10", "2");
-        type(c.field, c.text);
-        p.box.shown.clear();
-        calculate();
-        ASSERT_EQ(p.box.shown.size(), 1u) << c.field << " " << c.text;
-        EXPECT_EQ(p.box.shown[0].text, c.message);
-        EXPECT_EQ(p.box.shown[0].title, "Uyarı");
-        EXPECT_EQ(p.focused(), std::string("Form1.") + c.field);
-        EXPECT_EQ(text("Text5"), "7,36") << "results stay as they were";
-        EXPECT_EQ(text("Text7"), "31");
-    }
+    ASSERT_EQ(texts({"Text5", "Text7"}), (testing::Texts{"7,36", "31"}));
+    expectRefusedInOrder(refusals, fillExample, breakLater, {"Text5", "Text7"});
 }
 
 TEST_F(HoistFixture, EfficiencyOfExactlyOneIsAccepted) {
