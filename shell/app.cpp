@@ -95,6 +95,10 @@ void App::message(const std::string& text, const std::string& title) {
     messageBox_.show(text, title);
 }
 
+void App::noteRefusal(const Form& form, const Control& control, const std::string& message) {
+    refusal_ = Refusal{form.name(), control.name, message};
+}
+
 void App::setFocus(Form& form, const Control& control) {
     focus_ = FocusRequest{form.instanceId(), control.name};
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/form.h"
@@ -62,6 +63,17 @@ public:
     // A modal message box; returns after the user has closed it.
     void message(const std::string& text, const std::string& title = kWarningTitle);
 
+    // The last input a handler refused, with its warning: every refusal goes
+    // through ReadNumberField, refuseField or refuseListText, which note it
+    // here. Runs without a window (the command line) read it after a click.
+    struct Refusal {
+        std::string form;
+        std::string control;
+        std::string message;
+    };
+    void noteRefusal(const Form& form, const Control& control, const std::string& message);
+    std::optional<Refusal> takeRefusal() { return std::exchange(refusal_, std::nullopt); }
+
     struct FocusRequest {
         std::uint64_t formId;
         std::string control;
@@ -104,6 +116,7 @@ private:
     int dispatchDepth_ = 0;
     std::uint64_t nextInstanceId_ = 1;
     std::optional<FocusRequest> focus_;
+    std::optional<Refusal> refusal_;
 };
 
 }  // namespace zedezuva

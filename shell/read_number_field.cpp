@@ -14,7 +14,6 @@ bool notAnEfficiency(double value) {
 }
 
 std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFieldRule& rule) {
-    App& app = form.app();
     const NumberText parsed = parseNumberText(field.text, rule.decimals);
     const std::string* refusal = nullptr;
     if (parsed.error == NumberTextError::NotNumeric) {
@@ -25,18 +24,27 @@ std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFi
         refusal = &rule.rangeMessage;
     }
     if (refusal) {
-        app.message(*refusal, kWarningTitle);
-        // A field that a choice has disabled cannot take the focus: it then
-        // stays where it is.
-        if (field.enabled) app.setFocus(form, field);
+        refuseField(form, field, *refusal);
         return std::nullopt;
     }
     return parsed.value;
 }
 
 void refuseField(Form& form, Control& field, const std::string& message) {
-    form.app().message(message, kWarningTitle);
-    if (field.enabled) form.app().setFocus(form, field);
+    App& app = form.app();
+    app.noteRefusal(form, field, message);
+    app.message(message, kWarningTitle);
+    // A field that a choice has disabled cannot take the focus: it then stays
+    // where it is.
+    if (field.enabled) app.setFocus(form, field);
+}
+
+void refuseListText(Form& form, Control& list, const std::string& message, std::string defaultText,
+                    const std::string& title) {
+    App& app = form.app();
+    app.noteRefusal(form, list, message);
+    app.message(message, title);
+    list.setListText(std::move(defaultText));
 }
 
 }  // namespace zedezuva

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/control.h"
+#include "shell/message_box.h"
 
 namespace zedezuva {
 
@@ -35,5 +36,10 @@ std::optional<double> ReadNumberField(Form& form, Control& field, const NumberFi
 // Refuses a field's value for a rule of its own: the warning titled "Uyarı",
 // then the focus into the field when it can take it.
 void refuseField(Form& form, Control& field, const std::string& message);
+
+// Refuses a list text that names no item: the warning, then the list shows
+// its default text (selecting the entry it names), with no pick effects.
+void refuseListText(Form& form, Control& list, const std::string& message, std::string defaultText,
+                    const std::string& title = kWarningTitle);
 
 }  // namespace zedezuva
