@@ -84,7 +84,8 @@ QString pdfText(const QString& pdf) {
     return poppler("pdftotext", {"-layout", pdf, "-"});
 }
 
-// The lines of the text that hold all of the given parts.
+// Whether one line of the text holds all the given parts: a row of a table
+// and the row beside it come out on one line.
 bool lineHolds(const QString& text, const QStringList& parts) {
     for (const QString& line : text.split('\n')) {
         if (std::all_of(parts.begin(), parts.end(), [&](const QString& part) { return line.contains(part); })) {
