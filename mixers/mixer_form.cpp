@@ -11,17 +11,19 @@ namespace zedezuva {
 
 namespace {
 
-// The rows of the form's two columns, one below the other.
+// The entries on the left, the efficiency and the results on the right, each
+// label as high as its field.
+constexpr FieldColumn kEntryColumn{240, 3840, 4140, 1215, 315, 0, 315};
+constexpr FieldColumn kResultColumn{6480, 1800, 8310, 750, 315, 0, 315};
+// The density is labelled by its unit, right of the field.
+constexpr FieldColumn kDensityColumn{5415, 900, 4140, 1215, 315, 0, 315};
+constexpr int kListWidth = 2265;
+constexpr CommandColumn kCommands{9135, 1095, 975, {225, 1260, 2295}};
+
+// The top of a row of both columns.
 constexpr int row(int index) {
     return 720 + index * 375;
 }
-
-constexpr FieldColumn kEntryColumn{240, 3840, 4140, 1215, 315, 0, 315};
-constexpr int kListWidth = 2265;
-// The density is labelled by its unit, right of the field.
-constexpr FieldColumn kDensityColumn{5415, 900, 4140, 1215, 315, 0, 315};
-constexpr FieldColumn kResultColumn{6480, 1800, 8310, 750, 315, 0, 315};
-constexpr CommandColumn kCommands{9135, 1095, 975, {225, 1260, 2295}};
 
 // The picture shown before an impeller type is chosen: a tank with its
 // agitator.

@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "form_fixture.h"
 #include "mixers/mixer_form.h"
-#include "program_fixture.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::CurrentFolder;
+using testing::Messages;
 using testing::Program;
-using testing::RecordingMessageBox;
 using testing::TempFolder;
+using testing::Texts;
 
-const std::vector<std::string> kLiquidItems{
+const Texts kLiquidItems{
     "Su",         "Asetik Asit", "Aseton",        "Amonyak",         "Benzen",         "Kloroform",
     "Oktan",      "Sodyum",      "Sülfirik Asit", "%4 Kağıtlı Su",   "%14 Kağıtlı Su", "%25 Kağıtlı Su",
     "Muz püresi", "Elma Püresi", "Bal",           "%30 yağlı krema", "Domates püresi", "Kendi değerim"};
@@ -24,13 +25,10 @@ int liquidIndex(const std::string& liquid) {
     return static_cast<int>(std::find(kLiquidItems.begin(), kLiquidItems.end(), liquid) - kLiquidItems.begin());
 }
 
-struct MixerFixture : ::testing::Test {
-    MixerFixture() : form(p.open("Command4")) {}
-
-    void type(const char* field, const std::string& text) { p.app.typeText(form, field, text); }
-    void chooseLiquid(const std::string& liquid) { p.app.chooseItem(form, "Combo2", liquidIndex(liquid)); }
-    void chooseImpeller(int index) { p.app.chooseItem(form, "Combo1", index); }
-    void chooseTemperature(int index) { p.app.chooseItem(form, "Combo3", index); }
+struct MixerFixture : testing::FormFixture<MixerForm> {
+    void chooseLiquid(const std::string& liquid) { choose("Combo2", liquidIndex(liquid)); }
+    void chooseImpeller(int index) { choose("Combo1", index); }
+    void chooseTemperature(int index) { choose("Combo3", index); }
     void fill(const char* da, const char* dt, const char* n, const char* i = "1", const char* s = "1,2",
               const char* eta = "0,9") {
         type("Text2", da);
@@ -48,26 +46,17 @@ struct MixerFixture : ::testing::Test {
         type("Text3", "1000");
         type("Text11", density);
     }
-    void calculate() { p.app.click(form, "Command1"); }
-    const Control& c(const char* name) const { return form.control(name); }
-    std::string text(const char* name) const { return form.control(name).text; }
-    std::vector<std::string> results() const {
-        return {text("Text5"), text("Text7"), text("Text10"), text("Text12"), text("Text3")};
-    }
-    std::vector<RecordingMessageBox::Shown> messages() { return std::exchange(p.box.shown, {}); }
-
-    Program p;
-    Form& form;
+    const Control& c(const char* name) const { return at(name); }
+    Texts results() const { return texts({"Text5", "Text7", "Text10", "Text12", "Text3"}); }
 };
 
-const RecordingMessageBox::Shown kOutOfRange{
-    "Girilen değerler hesaplama aralığının dışındadır. Hesaplama yapılamıyor !", "Uyarı"};
+const std::string kOutOfRange = "Uyarı: Girilen değerler hesaplama aralığının dışındadır. Hesaplama yapılamıyor !";
 
 TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
-    EXPECT_EQ(form.name(), "Form5");
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Sıvı Karıştırıcılar");
-    EXPECT_EQ(form.widthTwips(), 10500);
-    EXPECT_EQ(form.heightTwips(), 6350);
+    EXPECT_EQ(form().name(), "Form5");
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Sıvı Karıştırıcılar");
+    EXPECT_EQ(form().widthTwips(), 10500);
+    EXPECT_EQ(form().heightTwips(), 6350);
     EXPECT_EQ(p.focused(), "Form5.Combo2");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form5"});
 
@@ -100,7 +89,7 @@ TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
         {"Text7", "", "Gerekli Devir [d/d]", true},
     };
     std::vector<std::string> inOrder;
-    for (const auto& control : form.controls()) {
+    for (const auto& control : form().controls()) {
         if (control->kind == ControlKind::TextBox || control->kind == ControlKind::ComboBox)
             inOrder.push_back(control->name);
     }
@@ -123,7 +112,7 @@ TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
     }
 
     std::vector<std::string> captions;
-    for (const auto& control : form.controls()) {
+    for (const auto& control : form().controls()) {
         if (control->kind == ControlKind::Label) captions.push_back(control->caption);
     }
     for (const char* caption : {"Sıvı Karıştırıcılar", "Buradaki hesapkar yanlızca tahmin amaçlı kullanılabilir !",
@@ -135,15 +124,14 @@ TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
     EXPECT_EQ(c("Command1").caption, "Hesapla");
     EXPECT_EQ(c("Command2").caption, "Seç");
     EXPECT_EQ(c("Command3").caption, "Ana Menü");
-    auto& mixer = dynamic_cast<MixerForm&>(form);
-    EXPECT_FALSE(mixer.uygpath().empty());
-    EXPECT_EQ(mixer.uygdrive(), mixer.uygpath().substr(0, 2));
+    EXPECT_FALSE(form().uygpath().empty());
+    EXPECT_EQ(form().uygdrive(), form().uygpath().substr(0, 2));
 }
 
 TEST_F(MixerFixture, WorkedExampleWithWater) {
     fill("500", "1500", "100");
     calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{});
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(results(), (std::vector<std::string>{"0,5787", "100", "62", "125", "1"}));
 
     // The output speed is N · i to one place; a propeller's pitch is 2 · Da.
@@ -175,7 +163,7 @@ TEST_F(MixerFixture, PulpsTakeTheirApparentViscosityFromTheSpeed) {
         chooseLiquid(k.pulp);
         fill("500", "1500", "60");
         calculate();
-        EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << k.pulp;
+        EXPECT_EQ(messages(), Messages{}) << k.pulp;
         EXPECT_EQ(text("Text3"), k.viscosity) << k.pulp;
         EXPECT_EQ(text("Text5"), k.power) << k.pulp;
         EXPECT_EQ(text("Text7"), "60") << k.pulp;
@@ -195,13 +183,13 @@ TEST_F(MixerFixture, BandEdgesThroughTheForm) {
     for (const Case& k : cases) {
         ownValuesWithReynoldsEqualToDensity(k.density);
         chooseImpeller(k.impeller);
-        form.control("Text5").text = "before";
+        form().control("Text5").text = "before";
         calculate();
         if (*k.power) {
-            EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << k.density;
+            EXPECT_EQ(messages(), Messages{}) << k.density;
             EXPECT_EQ(text("Text5"), k.power) << k.impeller << " " << k.density;
         } else {
-            EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{kOutOfRange}) << k.density;
+            EXPECT_EQ(messages(), Messages{kOutOfRange}) << k.density;
             EXPECT_EQ(text("Text5"), "before");
         }
     }
@@ -216,12 +204,12 @@ TEST_F(MixerFixture, OutOfRangeWritesNothing) {
     // Honey: Re = 1,43.
     fill("100", "200", "30");
     calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{kOutOfRange});
+    EXPECT_EQ(messages(), Messages{kOutOfRange});
     EXPECT_EQ(results(), before);
     // Entries so large that the power cannot be represented never show "Inf".
     fill("1e100", "1e101", "100");
     calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{kOutOfRange});
+    EXPECT_EQ(messages(), Messages{kOutOfRange});
     EXPECT_EQ(results(), before);
 }
 
@@ -230,71 +218,85 @@ TEST_F(MixerFixture, TemperaturesWrittenByTwoLiquidsAreAccepted) {
         chooseLiquid(liquid);
         fill("500", "1500", "60");
         calculate();
-        EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << liquid;
+        EXPECT_EQ(messages(), Messages{}) << liquid;
         EXPECT_NE(text("Text5"), "") << liquid;
     }
 }
 
-TEST_F(MixerFixture, EachInputIsRefusedInReadOrder) {
+// The lists are read first, but the temperature between the diameters and
+// the speed. A list text that names no item is refused with the focus left
+// where it was; the liquid and the impeller lists show their default again.
+TEST_F(MixerFixture, EachListTextThatNamesNoItemIsRefusedInReadOrder) {
     struct Case {
-        const char* field;
+        const char* list;
         const char* text;
         const char* message;
-        const char* focus;  // empty: the focus does not move
-        const char* after;  // the field's text after the refusal
+        const char* after;  // the list's text after the refusal
     };
     const Case cases[] = {
-        {"Combo2", "su", "Karıştırılacak malzeme geçerli bir seçim değil !", "", "Su"},
-        {"Combo2", "Kendi değerim ", "Karıştırılacak malzeme geçerli bir seçim değil !", "", "Su"},
-        {"Combo1", "6 kanat", "Kanat tipi geçerli bir seçim değil !", "", "6 Kanat"},
-        {"Text2", "", "Kanat çapı sayısal bir değer olmalı !", "Text2", ""},
-        {"Text2", "1.5", "Lütfen . yerine , kullanın.", "Text2", "1.5"},
-        {"Text2", "0", "Kanat çapı pozitif bir sayı olmalı !", "Text2", "0"},
-        {"Text1", "x", "Kazan çapı sayısal bir değer olmalı !", "Text1", "x"},
-        {"Text1", "1000", "Kazan çapı kanat çapından büyük olmalı!", "Text1", "1000"},
-        {"Combo3", "20", "karıştırma sıcaklığı geçerli bir seçim değil !", "", "20"},
-        {"Text9", "", "Karıştırma devri sayısal bir değer olmalı !", "Text9", ""},
-        {"Text9", "0", "Karıştırma devri pozitif bir sayı olmalı!", "Text9", "0"},
-        {"Text6", "i", "Tahvil oranı sayısal bir değer olmalı !", "Text6", "i"},
-        {"Text6", "-1", "Tahvil oranı pozitif bir sayı olmalı !", "Text6", "-1"},
-        {"Text4", "", "Emniyet katsayısı sayısal bir değer olmalı !", "Text4", ""},
-        {"Text4", "0,99", "Emniyet katsayısı 1-3 aralığında olmalı", "Text4", "0,99"},
-        {"Text4", "3", "Emniyet katsayısı 1-3 aralığında olmalı", "Text4", "3"},
-        {"Text8", "", "Efficiency must be a numerical value !", "Text8", ""},
-        {"Text8", "0", "Verim 1'den küçük pozitif bir sayı olmalı!", "Text8", "0"},
-        {"Text8", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!", "Text8", "1,01"},
-        {"Text3", "", "Viskozite sayısal bir değer olmalı !", "Text3", ""},
-        {"Text3", "0,001", "Viskozite pozitif bir değer olmalı !", "Text3", "0,001"},
-        {"Text11", "", "Yoğunluk sayısal bir değer olmalı!", "Text11", ""},
-        {"Text11", "0", "Yoğunluk pozitif bir değer olmalı!", "Text11", "0"},
+        {"Combo2", "su", "Karıştırılacak malzeme geçerli bir seçim değil !", "Su"},
+        {"Combo2", "Kendi değerim ", "Karıştırılacak malzeme geçerli bir seçim değil !", "Su"},
+        {"Combo1", "6 kanat", "Kanat tipi geçerli bir seçim değil !", "6 Kanat"},
+        {"Combo3", "20", "karıştırma sıcaklığı geçerli bir seçim değil !", "20"},
     };
     ownValuesWithReynoldsEqualToDensity("1000");
     calculate();
-    const auto before = results();
+    const Texts before = texts({"Text5", "Text7", "Text10", "Text12"});
     ASSERT_EQ(before[0], "2,5");
     for (const Case& k : cases) {
         // A later field is wrong too: only the first refusal is reported.
-        if (std::string(k.field) == "Combo3") {
+        if (std::string(k.list) == "Combo3") {
             // The temperature list is open to typing for Newtonian liquids only.
             chooseLiquid("Su");
             fill("1000", "2000", "60");
             type("Text9", "x");
         } else {
             ownValuesWithReynoldsEqualToDensity("1000");
-            if (std::string(k.field) != "Text11") type("Text11", "x");
+            type("Text11", "x");
         }
-        type(k.field, k.text);
+        type(k.list, k.text);
         messages();
         p.app.takeFocusRequest();
         calculate();
-        EXPECT_EQ(messages(), (std::vector<RecordingMessageBox::Shown>{{k.message, "Uyarı"}}))
-            << k.field << " '" << k.text << "'";
-        EXPECT_EQ(p.focused(), *k.focus ? std::string("Form5.") + k.focus : "") << k.field;
-        EXPECT_EQ(text(k.field), k.after) << k.field;
-        const auto after = results();
-        EXPECT_EQ(std::vector(after.begin(), after.begin() + 4), std::vector(before.begin(), before.begin() + 4))
-            << k.field;
+        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + k.message}) << k.list << " '" << k.text << "'";
+        EXPECT_EQ(p.focused(), "") << k.list;
+        EXPECT_EQ(text(k.list), k.after) << k.list;
+        EXPECT_EQ(texts({"Text5", "Text7", "Text10", "Text12"}), before) << k.list;
     }
+}
+
+TEST_F(MixerFixture, EachInputIsRefusedInReadOrder) {
+    const testing::Refusal refusals[] = {
+        {"Text2", "", "Kanat çapı sayısal bir değer olmalı !"},
+        {"Text2", "1.5", "Lütfen . yerine , kullanın."},
+        {"Text2", "0", "Kanat çapı pozitif bir sayı olmalı !"},
+        {"Text1", "x", "Kazan çapı sayısal bir değer olmalı !"},
+        {"Text1", "1000", "Kazan çapı kanat çapından büyük olmalı!"},
+        {"Text9", "", "Karıştırma devri sayısal bir değer olmalı !"},
+        {"Text9", "0", "Karıştırma devri pozitif bir sayı olmalı!"},
+        {"Text6", "i", "Tahvil oranı sayısal bir değer olmalı !"},
+        {"Text6", "-1", "Tahvil oranı pozitif bir sayı olmalı !"},
+        {"Text4", "", "Emniyet katsayısı sayısal bir değer olmalı !"},
+        {"Text4", "0,99", "Emniyet katsayısı 1-3 aralığında olmalı"},
+        {"Text4", "3", "Emniyet katsayısı 1-3 aralığında olmalı"},
+        {"Text8", "", "Efficiency must be a numerical value !"},
+        {"Text8", "0", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        {"Text8", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        {"Text3", "", "Viskozite sayısal bir değer olmalı !"},
+        {"Text3", "0,001", "Viskozite pozitif bir değer olmalı !"},
+        {"Text11", "", "Yoğunluk sayısal bir değer olmalı!"},
+        {"Text11", "0", "Yoğunluk pozitif bir değer olmalı!"},
+    };
+    auto fillExample = [this] { ownValuesWithReynoldsEqualToDensity("1000"); };
+    // The density, read last, is wrong too: only the first refusal is reported.
+    auto breakLater = [this](const testing::Refusal& r) {
+        if (std::string(r.field) != "Text11") type("Text11", "x");
+    };
+    fillExample();
+    calculate();
+    ASSERT_EQ(text("Text5"), "2,5");
+    expectRefusedInOrder(refusals, fillExample, breakLater, {"Text5", "Text7", "Text10", "Text12"}, "Command1",
+                         [this](const testing::Refusal& r) { EXPECT_EQ(text(r.field), r.text) << "kept as typed"; });
 }
 
 TEST_F(MixerFixture, AcceptedLimits) {
@@ -307,7 +309,7 @@ TEST_F(MixerFixture, AcceptedLimits) {
         fill("1000", "2000", "60");
         type(k.field, k.text);
         calculate();
-        EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << k.field << " " << k.text;
+        EXPECT_EQ(messages(), Messages{}) << k.field << " " << k.text;
     }
 }
 
@@ -395,7 +397,7 @@ TEST_F(MixerFixture, TypedListTextsRunNoChoiceAndAreRefusedClickByClick) {
                               "Kanat tipi geçerli bir seçim değil !", "karıştırma sıcaklığı geçerli bir seçim değil !"};
     for (const char* message : expected) {
         calculate();
-        EXPECT_EQ(messages(), (std::vector<RecordingMessageBox::Shown>{{message, "Uyarı"}}));
+        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + message});
         EXPECT_EQ(text("Text5"), "");
     }
     EXPECT_EQ(text("Combo2"), "Su");
@@ -405,7 +407,7 @@ TEST_F(MixerFixture, TypedListTextsRunNoChoiceAndAreRefusedClickByClick) {
     // The reset ran no choice: the next click computes with benzene's values.
     type("Combo3", "24");
     calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{});
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text3"), "0,65");
     EXPECT_EQ(text("Text5"), "0,515");  // 0,5787 · 890 / 1000, Np 3 at Re = 570 513
 }
@@ -414,9 +416,9 @@ TEST_F(MixerFixture, RefusedDisabledViscosityLeavesTheFocusAlone) {
     fill("500", "1500", "100");
     chooseLiquid("%4 Kağıtlı Su");
     type("Combo2", "Su");
-    p.app.setFocus(form, c("Text9"));
+    p.app.setFocus(form(), c("Text9"));
     calculate();
-    EXPECT_EQ(messages(), (std::vector<RecordingMessageBox::Shown>{{"Viskozite sayısal bir değer olmalı !", "Uyarı"}}));
+    EXPECT_EQ(messages(), Messages{"Uyarı: Viskozite sayısal bir değer olmalı !"});
     EXPECT_EQ(p.focused(), "Form5.Text9");
     EXPECT_FALSE(c("Text3").enabled);
     EXPECT_EQ(text("Text5"), "");
@@ -429,7 +431,7 @@ TEST(MixerPictures, ImpellerChoiceSetsCaptionAndPicture) {
     std::ofstream(program.path() / "karistirici.jpg") << "picture";
     CurrentFolder inWork(work.path());
     Program p(program.path().string());
-    Form& form = p.open("Command4");
+    Form& form = p.open<MixerForm>();
     const Control& picture = form.control("Picture1");
     EXPECT_EQ(picture.picture, (program.path() / "karistirici.jpg").string());
 
@@ -459,7 +461,7 @@ TEST(MixerCatalogue, SelectWithoutTheCatalogueShowsTheLocatorAndMainMenuUnloadsI
     CurrentFolder inWork(root.path());
     Program p;
     p.app.setCatalogueFolder(root.path() / "nowhere");
-    Form& form = p.open("Command4");
+    Form& form = p.open<MixerForm>();
     p.app.click(form, "Command2");
     EXPECT_EQ(p.loaded(), (std::vector<std::string>{"Form5", "Form10"}));
     EXPECT_TRUE(form.enabled());
@@ -472,9 +474,9 @@ TEST_F(MixerFixture, NextVisitStartsFromTheDesignTexts) {
     chooseImpeller(3);
     fill("500", "1500", "100");
     calculate();
-    p.app.click(form, "Command3");
+    click("Command3");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
-    Form& again = p.open("Command4");
+    Form& again = p.open<MixerForm>();
     EXPECT_EQ(again.control("Combo2").text, "Su");
     EXPECT_EQ(again.control("Combo1").text, "6 Kanat");
     EXPECT_EQ(again.control("Label7").caption, "Kanat yüksekliği  w [mm]");

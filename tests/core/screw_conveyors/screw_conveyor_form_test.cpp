@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string_view>
 
-#include "screw_fixture.h"
+#include "form_fixture.h"
+#include "screw_conveyors/screw_conveyor_form.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::Messages;
-using testing::ScrewFixture;
-using Texts = std::vector<std::string>;
+using testing::Texts;
 
 const Texts kMaterials = {"Kuru kum",
                           "Kuru kil, küçük parçalı",
@@ -31,7 +33,7 @@ const Texts kSizes = {"160, DIN 15262", "200, DIN 15262", "250, DIN 15262", "315
                       "500, DIN 15262", "630, DIN 15262", "800, DIN 15262", "1000, DIN 15262", "Other"};
 
 // "Kuru kum", 160 mm, L 10 m, ß 0, φ 25, n 100, i 1, SF 1,2, η 0,9.
-struct ScrewForm : ScrewFixture {
+struct ScrewForm : testing::FormFixture<ScrewConveyorForm> {
     void fillExample() {
         type("Text1", "10");
         type("Text4", "100");
@@ -40,16 +42,16 @@ struct ScrewForm : ScrewFixture {
         click("Option1");
         type("Text3", q);
     }
-    Texts results() const { return {text("Text3"), text("Text4"), text("Text5"), text("Text7")}; }
+    Texts results() const { return texts({"Text3", "Text4", "Text5", "Text7"}); }
 };
 
 TEST_F(ScrewForm, OpensWithItsDesignState) {
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Helezon Götürücüler");
-    EXPECT_EQ(form.widthTwips(), 10185);
-    EXPECT_EQ(form.heightTwips(), 5955);
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Helezon Götürücüler");
+    EXPECT_EQ(form().widthTwips(), 10185);
+    EXPECT_EQ(form().heightTwips(), 5955);
     EXPECT_EQ(p.focused(), "Form13.Combo1");
-    EXPECT_EQ(form.control("Combo1").items, kMaterials);
-    EXPECT_EQ(form.control("Combo3").items, kSizes);
+    EXPECT_EQ(form().control("Combo1").items, kMaterials);
+    EXPECT_EQ(form().control("Combo3").items, kSizes);
     const std::pair<const char*, const char*> defaults[] = {
         {"Combo1", "Kuru kum"}, {"Combo3", "160, DIN 15262"},
         {"Text10", "160"},      {"Text9", "160"},
@@ -60,22 +62,22 @@ TEST_F(ScrewForm, OpensWithItsDesignState) {
         {"Text5", ""},          {"Text7", ""},
     };
     for (const auto& [name, value] : defaults) EXPECT_EQ(text(name), value) << name;
-    EXPECT_TRUE(form.control("Option2").value);
-    EXPECT_FALSE(form.control("Option1").value);
+    EXPECT_TRUE(form().control("Option2").value);
+    EXPECT_FALSE(form().control("Option1").value);
     for (const char* name : {"Text10", "Text9", "Command6", "Text3"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::LightGrey) << name;
+        EXPECT_FALSE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::LightGrey) << name;
     }
     for (const char* name : {"Text4", "Command4", "Command5", "Command7", "Command8"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
     }
     // Red results that the user may still type into.
     for (const char* name : {"Text5", "Text7"}) {
-        EXPECT_EQ(form.control(name).style, ControlStyle::Result) << name;
-        EXPECT_FALSE(form.control(name).locked) << name;
-        EXPECT_EQ(form.control(name).background, Background::Neutral) << name;
+        EXPECT_EQ(form().control(name).style, ControlStyle::Result) << name;
+        EXPECT_FALSE(form().control(name).locked) << name;
+        EXPECT_EQ(form().control(name).background, Background::Neutral) << name;
     }
-    EXPECT_EQ(form.uygdrive(), form.uygpath().substr(0, 2));
+    EXPECT_EQ(form().uygdrive(), form().uygpath().substr(0, 2));
 }
 
 TEST_F(ScrewForm, EveryControlIsAnnouncedByItsRow) {
@@ -107,21 +109,21 @@ TEST_F(ScrewForm, EveryControlIsAnnouncedByItsRow) {
     };
     // The order of the table is the tab order.
     std::vector<std::string> order;
-    for (const auto& c : form.controls()) {
+    for (const auto& c : form().controls()) {
         if (c->kind != ControlKind::Label && c->kind != ControlKind::PictureBox) order.push_back(c->name);
     }
     ASSERT_EQ(order.size(), std::size(named));
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& [name, announced] = named[i];
         EXPECT_EQ(order[i], name);
-        const Control& c = form.control(name);
+        const Control& c = form().control(name);
         const std::string spoken = !c.accessibleName.empty() ? c.accessibleName
-                                   : !c.buddy.empty()        ? form.control(c.buddy).caption
+                                   : !c.buddy.empty()        ? form().control(c.buddy).caption
                                                              : c.caption;
         EXPECT_EQ(spoken, announced) << name;
     }
-    EXPECT_EQ(form.control("Label1").caption, "Helezon Götürücüler");
-    EXPECT_EQ(form.control("Label15").caption,
+    EXPECT_EQ(form().control("Label1").caption, "Helezon Götürücüler");
+    EXPECT_EQ(form().control("Label15").caption,
               "Not: Tane büyüklüğü, helezon kanadı ile dış cidar arasında sıkışmayacak kadar küçük kabul ediliyor. "
               "Sıkışmalar yok kabul ediliyor.");
 }
@@ -136,10 +138,10 @@ TEST_F(ScrewForm, PickingAScrewSizeWritesItsDiameterAndPitch) {
         EXPECT_EQ(text("Text10"), written[i].first);
         EXPECT_EQ(text("Text9"), written[i].second);
         for (const char* name : {"Text10", "Text9", "Command6"}) {
-            EXPECT_FALSE(form.control(name).enabled) << name;
-            EXPECT_EQ(form.control(name).background, Background::LightGrey) << name;
+            EXPECT_FALSE(form().control(name).enabled) << name;
+            EXPECT_EQ(form().control(name).background, Background::LightGrey) << name;
         }
-        EXPECT_EQ(form.control("Combo3").fontName, "Türkçe");
+        EXPECT_EQ(form().control("Combo3").fontName, "Türkçe");
     }
     EXPECT_EQ(p.focused(), "Form13.Combo1");
 
@@ -148,34 +150,34 @@ TEST_F(ScrewForm, PickingAScrewSizeWritesItsDiameterAndPitch) {
     EXPECT_EQ(text("Text9"), "");
     EXPECT_EQ(p.focused(), "Form13.Text10");
     for (const char* name : {"Text10", "Text9", "Command6"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::Window) << name;
     }
 
     // Typing an item's text runs none of this.
     type("Text10", "333");
     type("Combo3", "200, DIN 15262");
     EXPECT_EQ(text("Text10"), "333");
-    EXPECT_TRUE(form.control("Text10").enabled);
+    EXPECT_TRUE(form().control("Text10").enabled);
 }
 
 TEST_F(ScrewForm, OptionsSwitchWhichOfSpeedAndCapacityIsGiven) {
     type("Text4", "100");
     click("Option1");
-    EXPECT_TRUE(form.control("Text3").enabled);
-    EXPECT_EQ(form.control("Text3").background, Background::Window);
+    EXPECT_TRUE(form().control("Text3").enabled);
+    EXPECT_EQ(form().control("Text3").background, Background::Window);
     for (const char* name : {"Text4", "Command4"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::LightGrey) << name;
+        EXPECT_FALSE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::LightGrey) << name;
     }
     type("Text3", "7,4");
     click("Option2");
-    EXPECT_FALSE(form.control("Option1").value);
-    EXPECT_FALSE(form.control("Text3").enabled);
-    EXPECT_EQ(form.control("Text3").background, Background::LightGrey);
+    EXPECT_FALSE(form().control("Option1").value);
+    EXPECT_FALSE(form().control("Text3").enabled);
+    EXPECT_EQ(form().control("Text3").background, Background::LightGrey);
     for (const char* name : {"Text4", "Command4"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::Window) << name;
     }
     EXPECT_EQ(text("Text4"), "100");
     EXPECT_EQ(text("Text3"), "7,4");
@@ -194,7 +196,7 @@ TEST_F(ScrewForm, SpeedGivenAndCapacityGivenWorkedExamples) {
     calculate();
     EXPECT_EQ(messages(), Messages{"Uyarı: Daha düşük helezon devri önerilir !"});
     EXPECT_EQ(results(), (Texts{"7,4", "100", "1,055", "201"}));
-    EXPECT_FALSE(form.control("Text4").enabled);
+    EXPECT_FALSE(form().control("Text4").enabled);
 }
 
 TEST_F(ScrewForm, WholeSpeedsRoundHalfToEven) {
@@ -255,41 +257,39 @@ TEST_F(ScrewForm, InclinationAndDiameterBandsReachTheResults) {
 }
 
 TEST_F(ScrewForm, EachFieldIsRefusedInOrderWithItsMessage) {
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* message;
-        bool emptied;
+    const testing::Refusal refusals[] = {
+        {"Text10", "", "D Çapı sayısal bir değer olmalı!"},
+        {"Text10", "abc", "D Çapı sayısal bir değer olmalı!"},
+        {"Text10", ",5", "D Çapı sayısal bir değer olmalı!"},
+        {"Text10", "1.60", "Lütfen . yerine , kullanın."},
+        {"Text10", "79,99", "D Çapı pozitif ve 80mm den büyük olmalı!"},
+        {"Text9", "x", "S Adımı sayısal bir değer olmalı!"},
+        {"Text9", "0", "S Adımı pozitif bir değer olmalı!"},
+        {"Text1", "", "L Uzunluğu sayısal bir değer olmalı!"},
+        {"Text1", "1.5", "Lütfen . yerine , kullanın."},
+        {"Text1", "0", "L uzunluğu pozitif bir sayı olmalı!"},
+        {"Text2", "a", "Eğim açısı sayısal bir sayı olmalı!"},
+        {"Text2", "-0,01", "Eğim açısı 0-90 derece arasında olmalı!"},
+        {"Text2", "90,01", "Eğim açısı 0-90 derece arasında olmalı!"},
+        {"Text11", "", "Efficiency must be a numerical value !"},
+        {"Text11", "0", "Verim 100 den küçük pozitif bir sayı olmalı!"},
+        {"Text11", "100,01", "Verim 100 den küçük pozitif bir sayı olmalı!"},
+        {"Text4", "hızlı", "Devir sayısal bir değer olmalı!"},
+        {"Text4", "0", "Hız pozitif bir değer olmalı!"},
+        {"Text6", "", "Tahvil oranı sayısal bir değer olmalı !"},
+        {"Text6", "-1", "Tahvil oranı pozitif bir değer olmalı !"},
+        {"Text8", "?", "Emniyet katsayısı sayısal bir değer olmalı!"},
+        {"Text8", "0", "Emniyet katsayısı pozitif bir değer olmalı!"},
+        {"Text12", "", "Efficiency must be a numerical value !"},
+        {"Text12", "0.9", "Lütfen . yerine , kullanın."},
+        {"Text12", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        {"Text12", "0", "Verim 1'den küçük pozitif bir sayı olmalı!"},
     };
-    const Case cases[] = {
-        {"Text10", "", "D Çapı sayısal bir değer olmalı!", true},
-        {"Text10", "abc", "D Çapı sayısal bir değer olmalı!", true},
-        {"Text10", ",5", "D Çapı sayısal bir değer olmalı!", true},
-        {"Text10", "1.60", "Lütfen . yerine , kullanın.", false},
-        {"Text10", "79,99", "D Çapı pozitif ve 80mm den büyük olmalı!", false},
-        {"Text9", "x", "S Adımı sayısal bir değer olmalı!", true},
-        {"Text9", "0", "S Adımı pozitif bir değer olmalı!", false},
-        {"Text1", "", "L Uzunluğu sayısal bir değer olmalı!", true},
-        {"Text1", "1.5", "Lütfen . yerine , kullanın.", false},
-        {"Text1", "0", "L uzunluğu pozitif bir sayı olmalı!", false},
-        {"Text2", "a", "Eğim açısı sayısal bir sayı olmalı!", false},
-        {"Text2", "-0,01", "Eğim açısı 0-90 derece arasında olmalı!", false},
-        {"Text2", "90,01", "Eğim açısı 0-90 derece arasında olmalı!", false},
-        {"Text11", "", "Efficiency must be a numerical value !", false},
-        {"Text11", "0", "Verim 100 den küçük pozitif bir sayı olmalı!", false},
-        {"Text11", "100,01", "Verim 100 den küçük pozitif bir sayı olmalı!", false},
-        {"Text4", "hızlı", "Devir sayısal bir değer olmalı!", false},
-        {"Text4", "0", "Hız pozitif bir değer olmalı!", false},
-        {"Text6", "", "Tahvil oranı sayısal bir değer olmalı !", false},
-        {"Text6", "-1", "Tahvil oranı pozitif bir değer olmalı !", false},
-        {"Text8", "?", "Emniyet katsayısı sayısal bir değer olmalı!", false},
-        {"Text8", "0", "Emniyet katsayısı pozitif bir değer olmalı!", false},
-        {"Text12", "", "Efficiency must be a numerical value !", false},
-        {"Text12", "0.9", "Lütfen . yerine , kullanın.", false},
-        {"Text12", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!", false},
-        {"Text12", "0", "Verim 1'den küçük pozitif bir sayı olmalı!", false},
-    };
-    choose("Combo3", 9);
+    // A diameter, pitch or length that is no number is emptied; every other
+    // refused text stays as typed.
+    const std::set<std::string_view> emptying = {"D Çapı sayısal bir değer olmalı!",
+                                                 "S Adımı sayısal bir değer olmalı!",
+                                                 "L Uzunluğu sayısal bir değer olmalı!"};
     auto fillValid = [this] {
         const std::pair<const char*, const char*> valid[] = {
             {"Text10", "160"}, {"Text9", "160"}, {"Text1", "10"},  {"Text2", "0"},    {"Text11", "25"},
@@ -297,21 +297,18 @@ TEST_F(ScrewForm, EachFieldIsRefusedInOrderWithItsMessage) {
         };
         for (const auto& [name, value] : valid) type(name, value);
     };
+    // A later field is broken too: only the first refusal is reported.
+    auto breakLater = [this](const testing::Refusal& r) {
+        if (std::string(r.field) != "Text12") type("Text12", "2");
+    };
+    choose("Combo3", 9);
     fillValid();
     calculate();
-    const Texts computed = {text("Text3"), text("Text5"), text("Text7")};
-    ASSERT_EQ(computed, (Texts{"7,4", "1,052", "100"}));
-    for (const Case& c : cases) {
-        fillValid();
-        // A later field is broken too: only the first refusal is reported.
-        if (std::string(c.field) != "Text12") type("Text12", "2");
-        type(c.field, c.typed);
-        calculate();
-        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.field << " '" << c.typed << "'";
-        EXPECT_EQ(p.focused(), std::string("Form13.") + c.field);
-        EXPECT_EQ(text(c.field), c.emptied ? "" : c.typed) << c.field;
-        EXPECT_EQ((Texts{text("Text3"), text("Text5"), text("Text7")}), computed) << "results stay as they were";
-    }
+    ASSERT_EQ(texts({"Text3", "Text5", "Text7"}), (Texts{"7,4", "1,052", "100"}));
+    expectRefusedInOrder(refusals, fillValid, breakLater, {"Text3", "Text5", "Text7"}, "Command1",
+                         [&](const testing::Refusal& r) {
+                             EXPECT_EQ(text(r.field), emptying.contains(r.message) ? "" : r.text) << r.field;
+                         });
 }
 
 TEST_F(ScrewForm, EdgeValuesAreAccepted) {
@@ -361,14 +358,14 @@ TEST_F(ScrewForm, ListTextsThatAreNoItemsAreRefusedAndReset) {
     calculate();
     EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen geçerli bir malzeme seçiniz!"});
     EXPECT_EQ(text("Combo1"), "Kuru kum");
-    EXPECT_EQ(form.control("Combo1").listIndex, 0);
+    EXPECT_EQ(form().control("Combo1").listIndex, 0);
     EXPECT_EQ(p.focused(), "");
 
     calculate();
     EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen geçerli bir helezon çapı seçiniz!"});
     EXPECT_EQ(text("Combo3"), "160, DIN 15262");
     EXPECT_EQ(p.focused(), "");
-    EXPECT_EQ(form.control("Combo1").fontName, "");
+    EXPECT_EQ(form().control("Combo1").fontName, "");
 }
 
 TEST_F(ScrewForm, ResettingTheSizeLeavesDiameterAndPitchAlone) {
@@ -382,7 +379,7 @@ TEST_F(ScrewForm, ResettingTheSizeLeavesDiameterAndPitchAlone) {
     EXPECT_EQ(text("Combo3"), "160, DIN 15262");
     EXPECT_EQ(text("Text10"), "250");
     EXPECT_EQ(text("Text9"), "200");
-    EXPECT_TRUE(form.control("Text10").enabled);
+    EXPECT_TRUE(form().control("Text10").enabled);
 }
 
 TEST_F(ScrewForm, TypedSizeComputesWithTheDiameterShown) {
@@ -426,7 +423,7 @@ TEST_F(ScrewForm, AbsurdEntriesShowNoInfinity) {
 TEST_F(ScrewForm, RefusedDisabledFieldLeavesTheFocusWhereItIs) {
     fillExample();
     p.app.takeFocusRequest();
-    form.control("Text9").text = "";
+    form().control("Text9").text = "";
     calculate();
     EXPECT_EQ(messages(), Messages{"Uyarı: S Adımı sayısal bir değer olmalı!"});
     EXPECT_EQ(p.focused(), "");
@@ -506,7 +503,7 @@ TEST(ScrewFormNavigation, SelectFallsBackToTheLocatorAndMainMenuStartsAfresh) {
     testing::CurrentFolder current(work.path());
     testing::Program p;
     p.app.setCatalogueFolder(work.path() / "no catalogue here");
-    Form* screw = &p.open("Command8");
+    Form* screw = &p.open<ScrewConveyorForm>();
     p.app.typeText(*screw, "Text1", "10");
     p.app.click(*screw, "Command2");
     ASSERT_NE(p.app.find("Form10"), nullptr);
@@ -515,7 +512,7 @@ TEST(ScrewFormNavigation, SelectFallsBackToTheLocatorAndMainMenuStartsAfresh) {
 
     p.app.click(*screw, "Command3");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
-    screw = &p.open("Command8");
+    screw = &p.open<ScrewConveyorForm>();
     EXPECT_EQ(screw->control("Text1").text, "");
 }
 
@@ -530,7 +527,7 @@ TEST(ScrewFormPictures, IllustrationAndIconsComeFromBesideTheProgramFirst) {
     }
     testing::CurrentFolder current(work.path());
     testing::Program p(program.path().string());
-    Form& form = p.open("Command8");
+    Form& form = p.open<ScrewConveyorForm>();
     const std::pair<const char*, const char*> pictures[] = {
         {"Picture1", "helezon.jpg"},       {"Command6", "helezon_adim.png"},  {"Command8", "helezon_bilgi.png"},
         {"Command5", "helezon_verim.png"}, {"Command7", "helezon_bilgi.png"}, {"Command4", "helezon_devir.png"},
@@ -546,7 +543,7 @@ TEST(ScrewFormPictures, WorkingFolderServesOnlyWhenTheProgramHasNoCopyAndMissing
     std::ofstream(work.path() / "helezon.jpg") << "x";
     testing::CurrentFolder current(work.path());
     testing::Program p(program.path().string());
-    Form& form = p.open("Command8");
+    Form& form = p.open<ScrewConveyorForm>();
     EXPECT_EQ(form.control("Picture1").picture, (work.path() / "helezon.jpg").string());
     EXPECT_EQ(form.control("Command4").picture, "");
 }
