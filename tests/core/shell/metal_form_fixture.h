@@ -1,5 +1,6 @@
 // The shared fixture of the cold forming forms' tests (wire drawing, sheet
-// rolling): their entries filled from a table, and their reading order.
+// rolling): their entries filled from a table, their shared design state
+// and their reading order.
 #pragma once
 
 #include <map>
@@ -26,6 +27,24 @@ template <class F>
 struct MetalFormFixture : FormFixture<F> {
     void fill(const Fields& fields) {
         for (const auto& [field, text] : fields) this->type(field, text);
+    }
+
+    // The design state of what both forms share: the metal list on its
+    // default with the strength 37 locked, the flow stress empty and locked,
+    // the drive's ratio, safety factor and efficiency, and the two results
+    // empty and locked.
+    void expectSharedDesignState() {
+        EXPECT_EQ(this->text("Combo2"), "Çelik St37");
+        EXPECT_EQ(this->text("Text11"), "37");
+        EXPECT_FALSE(this->at("Text11").enabled);
+        EXPECT_EQ(this->text("Text12"), "");
+        EXPECT_FALSE(this->at("Text12").enabled);
+        EXPECT_EQ(this->texts({"Text6", "Text8", "Text9"}), (Texts{"1", "1,2", "0,9"}));
+        for (const char* result : {"Text5", "Text7"}) {
+            EXPECT_TRUE(this->at(result).locked) << result;
+            EXPECT_EQ(this->at(result).style, ControlStyle::Result) << result;
+            EXPECT_EQ(this->text(result), "") << result;
+        }
     }
 
     // With the own strength chosen and every field of `order` wrong, each

@@ -43,19 +43,7 @@ TEST_F(WireDrawingFixture, OpensWithItsDesign) {
     };
     for (const auto& [field, label] : labels)
         EXPECT_EQ(form().control(form().control(field).buddy).caption, label) << field;
-    EXPECT_EQ(text("Combo2"), "Çelik St37");
-    EXPECT_EQ(text("Text6"), "1");
-    EXPECT_EQ(text("Text8"), "1,2");
-    EXPECT_EQ(text("Text9"), "0,9");
-    EXPECT_EQ(text("Text11"), "37");
-    EXPECT_FALSE(form().control("Text11").enabled);
-    EXPECT_EQ(text("Text12"), "");
-    EXPECT_FALSE(form().control("Text12").enabled);
-    for (const char* result : {"Text5", "Text7"}) {
-        EXPECT_TRUE(form().control(result).locked) << result;
-        EXPECT_EQ(form().control(result).style, ControlStyle::Result) << result;
-        EXPECT_EQ(text(result), "") << result;
-    }
+    expectSharedDesignState();
 }
 
 TEST_F(WireDrawingFixture, ControlsStandAtTheirDesignedPlaces) {
