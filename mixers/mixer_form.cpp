@@ -59,10 +59,10 @@ MixerForm::MixerForm(App& app)
     approximation("Label8", 5);
     addField(kEntryColumn, "Text12", "Label9", "Dalga kırıcı genişliği J [mm]", row(6)).setInputEnabled(false);
     approximation("Label10", 6);
-    // The temperature's click sets no font.
+    // Unlike the other lists, a picked temperature sets no font.
     addListField(kEntryColumn, "Combo3", "Label11", "Karıştırma sıcaklığı [Derece].", row(7), kEntryColumn.fieldWidth,
                  "24")
-        .onClick = [this] { temperatureClick(); };
+        .onClick = [this] { temperaturePicked(); };
     addField(kEntryColumn, "Text9", "Label12", "Karıştırma devri [rpm]", row(8), "30");
     addField(kEntryColumn, "Text3", "Label13", "Viskosite  kg/(m sn) 10^3", row(9), "1").setInputEnabled(false);
     addField(kEntryColumn, "Text4", "Label14", "Emniyet Katsayısı", row(10), "1,2");
@@ -113,7 +113,7 @@ void MixerForm::liquidPicked() {
     setOwnValueField(control("Text3"), ownValues);
 }
 
-void MixerForm::temperatureClick() {
+void MixerForm::temperaturePicked() {
     const std::string& liquid = control("Combo2").text;
     Control& viscosity = control("Text3");
     viscosity.text = formatResult(tableViscosity(liquid, control("Combo3").text), 3);

@@ -22,7 +22,7 @@ public:
 private:
     void impellerPicked();
     void liquidPicked();
-    void temperatureClick();
+    void temperaturePicked();
     void calculateClick();
 };
 

@@ -90,7 +90,7 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     onPick(addListField(kEntryColumn, "Combo3", "Label3", "Helezon çapı D[mm]", rowTop(1), 1755,
                         std::string(kDefaultSizeText)),
            [this] { screwSizePicked(); });
-    Control& diameter = addTextBox("Text10", {5115, rowTop(1), 780, kEntryColumn.fieldHeight}, "", "160");
+    Control& diameter = addTextBox("Text10", {kSecondSmallLeft, rowTop(1), 780, kEntryColumn.fieldHeight}, "", "160");
     diameter.accessibleName = "Helezon çapı D[mm]";
 
     addField(kEntryColumn, "Text9", "Label4", "Helezon adımı S [mm]", rowTop(2), "160");
