@@ -1,5 +1,7 @@
 #include "shell/locator_form.h"
 
+#include <span>
+
 #include "shell/app.h"
 #include "shell/catalogue_launcher.h"
 #include "shell/file_listing.h"
