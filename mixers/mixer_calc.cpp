@@ -2,9 +2,42 @@
 
 #include <cmath>
 
+#include "shell/list_table.h"
+
 namespace zedezuva {
 
 namespace {
+
+constexpr ImpellerType kImpellerTypes[] = {
+    {"6 Kanat", Impeller::SixBlade, "kar2.jpg", false},
+    {"6 Kanat diskli", Impeller::SixBladeDisc, "kar1.jpg", false},
+    {"6 Kanat 45 der. açılı", Impeller::SixBladePitched, "kar3.jpg", false},
+    {"2xÇap adımlı pervane", Impeller::PropellerDoublePitch, "kar4.jpg", true},
+    {"Adımı çapına eşit pervane", Impeller::PropellerEqualPitch, "kar4.jpg", true},
+};
+
+constexpr Liquid kLiquids[] = {
+    {"Su", LiquidKind::Newtonian, "1000", "1", "24", 0},
+    {"Asetik Asit", LiquidKind::Newtonian, "1080", "1,15", "24", 1},
+    {"Aseton", LiquidKind::Newtonian, "790", "0,31", "24", 2},
+    {"Amonyak", LiquidKind::Newtonian, "770", "0,1", "24", 3},
+    {"Benzen", LiquidKind::Newtonian, "890", "0,65", "24", 4},
+    {"Kloroform", LiquidKind::Newtonian, "1530", "0,52", "24", 5},
+    {"Oktan", LiquidKind::Newtonian, "1500", "0,52", "24", 6},
+    {"Sodyum", LiquidKind::Newtonian, "980", "1,3", "24", 7},
+    {"Sülfirik Asit", LiquidKind::Newtonian, "1840", "40", "24", 8},
+    {"%4 Kağıtlı Su", LiquidKind::Pulp, "1200", "", "24", 0},
+    {"%14 Kağıtlı Su", LiquidKind::Pulp, "1400", "", "24", 1},
+    {"%25 Kağıtlı Su", LiquidKind::Pulp, "1600", "", "24", 2},
+    {"Muz püresi", LiquidKind::Pulp, "977", "", "24", 3},
+    {"Elma Püresi", LiquidKind::Pulp, "1100", "", "24", 4},
+    {"Bal", LiquidKind::Pulp, "1600", "", "24", 5},
+    {"%30 yağlı krema", LiquidKind::Pulp, "1600", "", "3", 6},
+    {"Domates püresi", LiquidKind::Pulp, "1400", "", "32", 7},
+    {"Kendi değerim", LiquidKind::OwnValues, "1000", "1", "24", 0},
+};
+
+constexpr const char* kTemperatures[] = {"1", "15", "24", "35", "45", "60", "90"};
 
 // Viscosity in mPa·s of the Newtonian liquids (rows in list order) at the
 // list temperatures (columns in list order).
@@ -67,34 +100,27 @@ std::optional<double> lookUp(const Band (&bands)[N], double reynolds) {
 
 }  // namespace
 
-const Liquid* findLiquid(std::string_view text) {
-    for (const Liquid& l : kLiquids) {
-        if (text == l.text) return &l;
-    }
-    return nullptr;
+std::span<const ImpellerType> impellerTypes() {
+    return kImpellerTypes;
 }
 
-const ImpellerType* findImpeller(std::string_view text) {
-    for (const ImpellerType& t : kImpellerTypes) {
-        if (text == t.text) return &t;
-    }
-    return nullptr;
+std::span<const Liquid> liquids() {
+    return kLiquids;
+}
+
+std::span<const char* const> mixingTemperatures() {
+    return kTemperatures;
 }
 
 bool isAcceptedTemperature(std::string_view text) {
-    for (const char* t : kTemperatures) {
-        if (text == t) return true;
-    }
-    return text == "3" || text == "32";
+    return findItem(kTemperatures, text) || text == "3" || text == "32";
 }
 
 double tableViscosity(std::string_view liquid, std::string_view temperature) {
-    const Liquid* l = findLiquid(liquid);
+    const Liquid* l = findItem(kLiquids, liquid);
     if (!l || l->kind != LiquidKind::Newtonian) return 0;
-    for (std::size_t column = 0; column < kTemperatures.size(); ++column) {
-        if (temperature == kTemperatures[column]) return kViscosity[l->row][column];
-    }
-    return 0;
+    const char* const* column = findItem(kTemperatures, temperature);
+    return column ? kViscosity[l->row][column - kTemperatures] : 0;
 }
 
 double pulpViscosity(const Liquid& pulp, double speed) {

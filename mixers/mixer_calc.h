@@ -1,7 +1,9 @@
+// The liquid mixer's tables (impeller types, liquids, temperatures) and its
+// calculation: Reynolds number, power number and the power of the drive.
 #pragma once
 
-#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zedezuva {
@@ -9,25 +11,20 @@ namespace zedezuva {
 // The impeller types of a liquid mixer, in list order.
 enum class Impeller { SixBlade, SixBladeDisc, SixBladePitched, PropellerDoublePitch, PropellerEqualPitch };
 
+// An item of the impeller list: its text as the list shows it, the type, its
+// picture and whether its w is a pitch.
 struct ImpellerType {
-    const char* text;
+    std::string_view text;
     Impeller impeller;
     const char* picture;
     bool propeller;  // its w is a pitch, not a blade height
 };
 
-inline constexpr std::array<ImpellerType, 5> kImpellerTypes{{
-    {"6 Kanat", Impeller::SixBlade, "kar2.jpg", false},
-    {"6 Kanat diskli", Impeller::SixBladeDisc, "kar1.jpg", false},
-    {"6 Kanat 45 der. açılı", Impeller::SixBladePitched, "kar3.jpg", false},
-    {"2xÇap adımlı pervane", Impeller::PropellerDoublePitch, "kar4.jpg", true},
-    {"Adımı çapına eşit pervane", Impeller::PropellerEqualPitch, "kar4.jpg", true},
-}};
-
 enum class LiquidKind { Newtonian, Pulp, OwnValues };
 
+// An item of the liquid list, with what picking it writes into the form.
 struct Liquid {
-    const char* text;
+    std::string_view text;
     LiquidKind kind;
     const char* density;      // written into the density field
     const char* viscosity;    // written into the viscosity field (empty for a pulp)
@@ -35,32 +32,12 @@ struct Liquid {
     int row;                  // row of the viscosity table or of the pulp table
 };
 
-inline constexpr std::array<Liquid, 18> kLiquids{{
-    {"Su", LiquidKind::Newtonian, "1000", "1", "24", 0},
-    {"Asetik Asit", LiquidKind::Newtonian, "1080", "1,15", "24", 1},
-    {"Aseton", LiquidKind::Newtonian, "790", "0,31", "24", 2},
-    {"Amonyak", LiquidKind::Newtonian, "770", "0,1", "24", 3},
-    {"Benzen", LiquidKind::Newtonian, "890", "0,65", "24", 4},
-    {"Kloroform", LiquidKind::Newtonian, "1530", "0,52", "24", 5},
-    {"Oktan", LiquidKind::Newtonian, "1500", "0,52", "24", 6},
-    {"Sodyum", LiquidKind::Newtonian, "980", "1,3", "24", 7},
-    {"Sülfirik Asit", LiquidKind::Newtonian, "1840", "40", "24", 8},
-    {"%4 Kağıtlı Su", LiquidKind::Pulp, "1200", "", "24", 0},
-    {"%14 Kağıtlı Su", LiquidKind::Pulp, "1400", "", "24", 1},
-    {"%25 Kağıtlı Su", LiquidKind::Pulp, "1600", "", "24", 2},
-    {"Muz püresi", LiquidKind::Pulp, "977", "", "24", 3},
-    {"Elma Püresi", LiquidKind::Pulp, "1100", "", "24", 4},
-    {"Bal", LiquidKind::Pulp, "1600", "", "24", 5},
-    {"%30 yağlı krema", LiquidKind::Pulp, "1600", "", "3", 6},
-    {"Domates püresi", LiquidKind::Pulp, "1400", "", "32", 7},
-    {"Kendi değerim", LiquidKind::OwnValues, "1000", "1", "24", 0},
-}};
+// The lists in list order: the impeller types, the liquids and the
+// temperatures in °C.
+std::span<const ImpellerType> impellerTypes();
+std::span<const Liquid> liquids();
+std::span<const char* const> mixingTemperatures();
 
-// The temperatures of the list, in °C, in list order.
-inline constexpr std::array<const char*, 7> kTemperatures{"1", "15", "24", "35", "45", "60", "90"};
-
-const Liquid* findLiquid(std::string_view text);
-const ImpellerType* findImpeller(std::string_view text);
 // True for the seven list temperatures and for "3" and "32", which two
 // liquids write.
 bool isAcceptedTemperature(std::string_view text);

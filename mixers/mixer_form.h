@@ -1,17 +1,16 @@
+// The liquid mixer form (Form5): the power number of an impeller from its
+// Reynolds number, the drive's power and output speed, blade height and baffle width.
 #pragma once
 
 #include <string_view>
 
-#include <optional>
-
 #include "shell/calculation_form.h"
-#include "shell/read_number_field.h"
 
 namespace zedezuva {
 
-// The liquid mixer form: power number of an impeller from its Reynolds
-// number, the power and output speed of the drive, and suggested blade
-// height and baffle width.
+// A liquid and an impeller type picked from their lists fill the density,
+// viscosity and temperature and the blade caption and picture; a temperature
+// picked for a Newtonian liquid writes its tabled viscosity.
 class MixerForm : public CalculationForm {
 public:
     static constexpr std::string_view kName = "Form5";
@@ -21,13 +20,10 @@ public:
     void load() override;
 
 private:
-    void impellerClick();
-    void liquidClick();
-    void temperatureClick();
+    void impellerPicked();
+    void liquidPicked();
+    void temperaturePicked();
     void calculateClick();
-    // Reads a number field; a disabled field cannot take the focus, so its
-    // refusal shows the warning and leaves the focus where it was.
-    std::optional<double> read(const char* field, const NumberFieldRule& rule);
 };
 
 }  // namespace zedezuva

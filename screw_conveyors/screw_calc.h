@@ -1,3 +1,5 @@
+// The screw conveyor's calculation: capacity or speed, power and required
+// output speed from the entries of the form, with its two warnings.
 #pragma once
 
 #include <string_view>

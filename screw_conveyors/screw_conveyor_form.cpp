@@ -1,12 +1,13 @@
 #include "screw_conveyors/screw_conveyor_form.h"
 
-#include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "screw_conveyors/screw_calc.h"
 #include "screw_conveyors/screw_speed_selection_form.h"
 #include "screw_conveyors/screw_tables.h"
 #include "shell/app.h"
+#include "shell/list_table.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
 
@@ -14,24 +15,19 @@ namespace zedezuva {
 
 namespace {
 
-constexpr int kLabelLeft = 240;
-constexpr int kLabelWidth = 3000;
-constexpr int kFieldLeft = 3300;
-constexpr int kFieldWidth = 1335;
-constexpr int kRowHeight = 315;
-constexpr int kFirstRow = 780;
-constexpr int kRowStep = 390;
+// The rows of the entry column, one below the other.
+constexpr int rowTop(int row) {
+    return 780 + row * 390;
+}
+
+// Each label stands left of its field, centred on it; a long one wraps.
+constexpr FieldColumn kEntryColumn{240, 3000, 3300, 1335, 315, 135, 600};
+// The small picture buttons right of a field.
 constexpr int kSmallWidth = 375;
 constexpr int kFirstSmallLeft = 4695;
 constexpr int kSecondSmallLeft = 5115;
-constexpr int kRightLabelLeft = 6000;
-constexpr int kRightFieldLeft = 7725;
-constexpr int kRightFieldWidth = 900;
-constexpr int kButtonLeft = 8850;
-
-constexpr int rowTop(int row) {
-    return kFirstRow + row * kRowStep;
-}
+constexpr FieldColumn kResultColumn{6000, 1665, 7725, 900, 315, 0, 315};
+constexpr CommandColumn kCommands{8850, 1095, 975, {240, 1275, 2310}};
 
 constexpr const char* kPitchInfo =
     "Genel uygulamalarda S, D'ye eşit alınır,\n"
@@ -60,40 +56,44 @@ bool outsideRightAngle(double beta) {
     return beta < 0 || beta > 90;
 }
 
+constexpr const char* kDiameterNotNumericMessage = "D Çapı sayısal bir değer olmalı!";
+
+bool belowSmallestDiameter(double diameter) {
+    return diameter < 80;
+}
+constexpr const char* kSmallDiameterMessage = "D Çapı pozitif ve 80mm den büyük olmalı!";
+
 }  // namespace
 
 ScrewConveyorForm::ScrewConveyorForm(App& app)
     : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Helezon Götürücüler", {0, 0, 10185, 5955},
                       {ScrewSpeedSelectionForm::kName, LocatorForm::kName}) {
-    addLabel("Label1", "Helezon Götürücüler", {kLabelLeft, 120, 5500, 480}, ControlStyle::Title);
+    addLabel("Label1", "Helezon Götürücüler", {kEntryColumn.labelLeft, 120, 5500, 480}, ControlStyle::Title);
 
-    auto rowLabel = [this](const char* name, const char* caption, int row) {
-        addLabel(name, caption, {kLabelLeft, rowTop(row) - 135, kLabelWidth, 600});
-    };
-    auto input = [this, &rowLabel](const char* name, const char* label, const char* caption, int row,
-                                   const char* text) -> Control& {
-        rowLabel(label, caption, row);
-        return addTextBox(name, {kFieldLeft, rowTop(row), kFieldWidth, kRowHeight}, label, text);
-    };
     // A small picture button is announced by the label of its row.
     auto smallButton = [this](const char* name, int left, int row, const char* icon,
                               std::string announced) -> Control& {
-        Control& b = addButton(name, "", {left, rowTop(row), kSmallWidth, kRowHeight});
+        Control& b = addButton(name, "", {left, rowTop(row), kSmallWidth, kEntryColumn.fieldHeight});
         b.picture = designPicture(this->app(), icon);
         b.accessibleName = std::move(announced);
         return b;
     };
+    // An option that tells which of its row's speed and capacity is given.
+    auto givenOption = [this](const char* name, int row, bool speedGiven, const char* announced) {
+        Control& option =
+            addOptionButton(name, "", {kSecondSmallLeft, rowTop(row), 300, kEntryColumn.fieldHeight}, 1, speedGiven);
+        option.accessibleName = announced;
+        option.onClick = [this, speedGiven] { givenQuantityClick(speedGiven); };
+    };
 
-    rowLabel("Label2", "Malzeme", 0);
-    addComboBox("Combo1", {kFieldLeft, rowTop(0), 2400, kRowHeight}, "Label2", std::string(kDefaultMaterialText));
-
-    rowLabel("Label3", "Helezon çapı D[mm]", 1);
-    addComboBox("Combo3", {kFieldLeft, rowTop(1), 1755, kRowHeight}, "Label3", std::string(kDefaultSizeText)).onClick =
-        [this] { screwSizeClick(); };
-    Control& diameter = addTextBox("Text10", {5115, rowTop(1), 780, kRowHeight}, "", "160");
+    addListField(kEntryColumn, "Combo1", "Label2", "Malzeme", rowTop(0), 2400, std::string(kDefaultMaterialText));
+    onPick(addListField(kEntryColumn, "Combo3", "Label3", "Helezon çapı D[mm]", rowTop(1), 1755,
+                        std::string(kDefaultSizeText)),
+           [this] { screwSizePicked(); });
+    Control& diameter = addTextBox("Text10", {kSecondSmallLeft, rowTop(1), 780, kEntryColumn.fieldHeight}, "", "160");
     diameter.accessibleName = "Helezon çapı D[mm]";
 
-    input("Text9", "Label4", "Helezon adımı S [mm]", 2, "160");
+    addField(kEntryColumn, "Text9", "Label4", "Helezon adımı S [mm]", rowTop(2), "160");
     smallButton("Command6", kFirstSmallLeft, 2, "helezon_adim.png", "Helezon adımı S [mm]").onClick = [this] {
         pitchProposalClick();
     };
@@ -101,10 +101,10 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
         this->app().message(kPitchInfo);
     };
 
-    input("Text1", "Label5", "Helezon uzunluğu L [m]", 3, "");
-    input("Text2", "Label6", "Götürücünün  eğim açısı ß [degree]", 4, "0");
+    addField(kEntryColumn, "Text1", "Label5", "Helezon uzunluğu L [m]", rowTop(3));
+    addField(kEntryColumn, "Text2", "Label6", "Götürücünün  eğim açısı ß [degree]", rowTop(4), "0");
 
-    input("Text11", "Label7", "Yükleme verimi %", 5, "25");
+    addField(kEntryColumn, "Text11", "Label7", "Yükleme verimi %", rowTop(5), "25");
     smallButton("Command5", kFirstSmallLeft, 5, "helezon_verim.png", "Yükleme verimi %").onClick = [this] {
         loadingProposalClick();
     };
@@ -112,35 +112,26 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
         this->app().message(kLoadingInfo);
     };
 
-    input("Text4", "Label8", "Helezon devri n [d/d]", 6, "");
+    addField(kEntryColumn, "Text4", "Label8", "Helezon devri n [d/d]", rowTop(6));
     // The speed selection button is announced by the dialog it opens.
     smallButton("Command4", kFirstSmallLeft, 6, "helezon_devir.png", "Devir seçimi").onClick = [this] {
         speedSelectionClick();
     };
-    Control& speedGiven = addOptionButton("Option2", "", {kSecondSmallLeft, rowTop(6), 300, kRowHeight}, 1, true);
-    speedGiven.accessibleName = "Helezon devri n [d/d]";
-    speedGiven.onClick = [this] { givenQuantityClick(true); };
+    givenOption("Option2", 6, true, "Helezon devri n [d/d]");
+    addField(kEntryColumn, "Text3", "Label9", "Kapasite [ton/saat]", rowTop(7));
+    givenOption("Option1", 7, false, "Kapasite [ton/saat]");
 
-    input("Text3", "Label9", "Kapasite [ton/saat]", 7, "");
-    Control& capacityGiven = addOptionButton("Option1", "", {kSecondSmallLeft, rowTop(7), 300, kRowHeight}, 1, false);
-    capacityGiven.accessibleName = "Kapasite [ton/saat]";
-    capacityGiven.onClick = [this] { givenQuantityClick(false); };
+    addField(kEntryColumn, "Text6", "Label10", "Tahrik sistemi ile helezon mili arasındaki tahvil", rowTop(8), "1");
+    addField(kEntryColumn, "Text8", "Label11", "Emniyet katsayısı", rowTop(9), "1,2");
 
-    input("Text6", "Label10", "Tahrik sistemi ile helezon mili arasındaki tahvil", 8, "1");
-    input("Text8", "Label11", "Emniyet katsayısı", 9, "1,2");
+    addPictureBox("Picture1", {kResultColumn.labelLeft, 240, 2700, 2100}).picture =
+        designPicture(this->app(), "helezon.jpg");
 
-    addPictureBox("Picture1", {kRightLabelLeft, 240, 2700, 2100}).picture = designPicture(this->app(), "helezon.jpg");
-
-    auto rightRow = [this](const char* name, const char* label, const char* caption, int top, const char* text,
-                           ControlStyle style) -> Control& {
-        addLabel(label, caption, {kRightLabelLeft, top, kRightFieldLeft - kRightLabelLeft - 60, kRowHeight});
-        return addTextBox(name, {kRightFieldLeft, top, kRightFieldWidth, kRowHeight}, label, text, style);
-    };
-    rightRow("Text12", "Label12", "Tahrik verimi", 2640, "0,9", ControlStyle::Normal);
+    addField(kResultColumn, "Text12", "Label12", "Tahrik verimi", 2640, "0,9");
     // The two results are red but, unlike other forms' results, editable.
     for (auto [name, label, caption, top] : {std::tuple{"Text5", "Label13", "Gerekli güç [kW]", 3030},
                                              std::tuple{"Text7", "Label14", "Gerekli devir [d/d]", 3420}}) {
-        Control& result = rightRow(name, label, caption, top, "", ControlStyle::Result);
+        Control& result = addField(kResultColumn, name, label, caption, top, "", ControlStyle::Result);
         result.locked = false;
         result.background = Background::Neutral;
     }
@@ -148,38 +139,31 @@ ScrewConveyorForm::ScrewConveyorForm(App& app)
     addLabel("Label15",
              "Not: Tane büyüklüğü, helezon kanadı ile dış cidar arasında sıkışmayacak kadar küçük kabul ediliyor. "
              "Sıkışmalar yok kabul ediliyor.",
-             {kLabelLeft, 4740, 9600, 480});
+             {kEntryColumn.labelLeft, 4740, 9600, 480});
 
-    addButton("Command1", "Hesapla", {kButtonLeft, 240, 1095, 975}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {kButtonLeft, 1275, 1095, 975}).onClick = [this] { selectFromCatalogue(); };
-    addButton("Command3", "Ana menü", {kButtonLeft, 2310, 1095, 975}).onClick = [this] { returnToMenu(); };
+    addCommandButtons(
+        kCommands, [this] { calculateClick(); }, "Ana menü");
 }
 
 void ScrewConveyorForm::load() {
-    Control& materials = control("Combo1");
-    for (const ScrewMaterial& m : screwMaterials()) materials.items.emplace_back(m.text);
-    materials.setListText(materials.text);
-    Control& sizes = control("Combo3");
-    for (const ScrewSize& s : screwSizes()) sizes.items.emplace_back(s.text);
-    sizes.setListText(sizes.text);
+    fillList(control("Combo1"), screwMaterials());
+    fillList(control("Combo3"), screwSizes());
     for (const char* name : {"Text10", "Text9", "Command6", "Text3"}) enableInput(control(name), false);
 }
 
-void ScrewConveyorForm::screwSizeClick() {
-    Control& sizes = control("Combo3");
-    sizes.fontName = "Batı";
+void ScrewConveyorForm::screwSizePicked() {
+    const std::string& size = control("Combo3").text;
     Control& diameter = control("Text10");
     Control& pitch = control("Text9");
     for (Control* c : {&pitch, &diameter, &control("Command6")}) enableInput(*c, true);
-    if (const ScrewSize* size = findScrewSize(sizes.text)) {
-        diameter.text = size->diameter;
-        pitch.text = size->pitch;
-        if (sizes.text == kOtherSizeText) app().setFocus(*this, diameter);
+    if (const ScrewSize* picked = findItem(screwSizes(), size)) {
+        diameter.text = picked->diameter;
+        pitch.text = picked->pitch;
+        if (size == kOtherSizeText) app().setFocus(*this, diameter);
     }
-    if (sizes.text != kOtherSizeText) {
+    if (size != kOtherSizeText) {
         for (Control* c : {&pitch, &diameter, &control("Command6")}) enableInput(*c, false);
     }
-    sizes.fontName = "Türkçe";
 }
 
 void ScrewConveyorForm::givenQuantityClick(bool speedGiven) {
@@ -198,17 +182,15 @@ std::optional<double> ScrewConveyorForm::read(const char* name, const NumberFiel
 
 bool ScrewConveyorForm::acceptsMaterial() {
     Control& materials = control("Combo1");
-    if (findScrewMaterial(materials.text)) return true;
-    app().message("Lütfen geçerli bir malzeme seçiniz!");
-    materials.setListText(std::string(kDefaultMaterialText));
+    if (findItem(screwMaterials(), materials.text)) return true;
+    refuseListText(*this, materials, "Lütfen geçerli bir malzeme seçiniz!", std::string(kDefaultMaterialText));
     return false;
 }
 
 bool ScrewConveyorForm::acceptsScrewSize() {
     Control& sizes = control("Combo3");
-    if (findScrewSize(sizes.text)) return true;
-    app().message("Lütfen geçerli bir helezon çapı seçiniz!");
-    sizes.setListText(std::string(kDefaultSizeText));
+    if (findItem(screwSizes(), sizes.text)) return true;
+    refuseListText(*this, sizes, "Lütfen geçerli bir helezon çapı seçiniz!", std::string(kDefaultSizeText));
     return false;
 }
 
@@ -221,15 +203,6 @@ std::optional<double> ScrewConveyorForm::readInclination() {
     return read("Text2",
                 {"Eğim açısı sayısal bir sayı olmalı!", outsideRightAngle, "Eğim açısı 0-90 derece arasında olmalı!"});
 }
-
-namespace {
-
-bool belowSmallestDiameter(double diameter) {
-    return diameter < 80;
-}
-constexpr const char* kSmallDiameterMessage = "D Çapı pozitif ve 80mm den büyük olmalı!";
-
-}  // namespace
 
 void ScrewConveyorForm::calculateClick() {
     if (!acceptsMaterial() || !acceptsScrewSize()) return;
@@ -263,7 +236,7 @@ void ScrewConveyorForm::calculateClick() {
                                             "Verim 1'den küçük pozitif bir sayı olmalı!"});
     if (!efficiency) return;
 
-    const ScrewData data{findScrewMaterial(control("Combo1").text),
+    const ScrewData data{findItem(screwMaterials(), control("Combo1").text),
                          *diameter,
                          *pitch,
                          *length,
@@ -298,12 +271,12 @@ void ScrewConveyorForm::pitchProposalClick() {
                                           "Helezon çapı D, pozitif bir değer olmalı!"});
     if (!diameter) return;
     // The material is not checked: a text that is no item counts as not abrasive.
-    control("Text9").text = formatNumber(proposedPitch(*diameter, control("Combo1").text));
+    control("Text9").text = formatResult(proposedPitch(*diameter, control("Combo1").text));
 }
 
 void ScrewConveyorForm::loadingProposalClick() {
     if (!acceptsMaterial()) return;
-    control("Text11").text = findScrewMaterial(control("Combo1").text)->proposedLoading;
+    control("Text11").text = findItem(screwMaterials(), control("Combo1").text)->proposedLoading;
 }
 
 }  // namespace zedezuva

@@ -1,10 +1,11 @@
+// The screw conveyor form (Form13), with the reads of its entries that its
+// speed selection dialog shares.
 #pragma once
-
-#include <string_view>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/calculation_form.h"
 #include "shell/read_number_field.h"
@@ -33,7 +34,7 @@ public:
     std::optional<double> readInclination();
 
 private:
-    void screwSizeClick();
+    void screwSizePicked();
     void givenQuantityClick(bool speedGiven);
     void calculateClick();
     void speedSelectionClick();
@@ -42,8 +43,5 @@ private:
 
     std::optional<double> read(const char* field, const NumberFieldRule& rule, bool emptyWhenNotNumeric = false);
 };
-
-// Words shared with the speed selection dialog.
-inline constexpr const char* kDiameterNotNumericMessage = "D Çapı sayısal bir değer olmalı!";
 
 }  // namespace zedezuva

@@ -23,9 +23,10 @@ void ScrewSpeedSelectionForm::selectClick() {
         hideAndEnableCaller();
         return;
     }
+    // The screw form takes the warnings and the focus of a refusal, so it is
+    // enabled first. It was disabled while the dialog was open, so these
+    // reads normally pass; a refusal sends the user back to the refused field.
     a.setEnabled(*screw, true);
-    // The screw form was disabled while the dialog was open, so these reads
-    // normally pass; a refusal sends the user back to the refused field.
     const auto diameter = screw->readDiameter(notPositive, "D Çapı pozitif bir değer olmalı!");
     const auto beta = diameter ? screw->readInclination() : std::nullopt;
     if (!beta) {
@@ -33,16 +34,11 @@ void ScrewSpeedSelectionForm::selectClick() {
         return;
     }
     const bool abrasive = isAbrasiveMaterialText(screw->control("Combo1").text);
-    double speed = 0;
-    if (control("Option1").value) {
-        speed = recommendedScrewSpeed(ScrewSpeedKind::Maximum, *diameter, abrasive, *beta);
-    } else if (control("Option2").value) {
-        speed = recommendedScrewSpeed(ScrewSpeedKind::Average, *diameter, abrasive, *beta);
-    } else if (control("Option3").value) {
-        speed = recommendedScrewSpeed(ScrewSpeedKind::Minimum, *diameter, abrasive, *beta);
-    }
-    screw->control("Text4").text = formatNumber(roundHalfEven(speed, 0));
-    a.hide(*this);
+    // One of the three options is always selected.
+    const ScrewSpeedKind kind = control("Option1").value   ? ScrewSpeedKind::Maximum
+                                : control("Option2").value ? ScrewSpeedKind::Average
+                                                           : ScrewSpeedKind::Minimum;
+    handBack({{"Text4", formatResult(recommendedScrewSpeed(kind, *diameter, abrasive, *beta), 0)}});
 }
 
 }  // namespace zedezuva

@@ -1,3 +1,5 @@
+// The speed selection dialog of the screw conveyor form (Form14): a
+// recommended screw speed handed back into the form's speed field.
 #pragma once
 
 #include <string_view>

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "shell/list_table.h"
+
 namespace zedezuva {
 
 namespace {
 
-constexpr std::array<ScrewMaterial, 16> kMaterials{{
+constexpr ScrewMaterial kMaterials[] = {
     {"Kuru kum", 15, 4, true, "25"},
     {"Kuru kil, küçük parçalı", 13, 4, false, "32"},
     {"Çakıl", 17, 4, true, "13"},
@@ -24,20 +26,14 @@ constexpr std::array<ScrewMaterial, 16> kMaterials{{
     {"Kömür,tuvenan", 7, 4, true, "13"},
     {"Kırma taş", 18, 3, true, "25"},
     {"Çimento", 12.5, 4, true, "32"},
-}};
+};
 
-constexpr std::array<ScrewSize, 10> kSizes{{
-    {"160, DIN 15262", "160", "160"},
-    {"200, DIN 15262", "200", "200"},
-    {"250, DIN 15262", "250", "250"},
-    {"315, DIN 15262", "315", "300"},
-    {"400, DIN 15262", "400", "355"},
-    {"500, DIN 15262", "500", "400"},
-    {"630, DIN 15262", "630", "450"},
-    {"800, DIN 15262", "800", "500"},
-    {"1000, DIN 15262", "1000", "560"},
+constexpr ScrewSize kSizes[] = {
+    {"160, DIN 15262", "160", "160"}, {"200, DIN 15262", "200", "200"}, {"250, DIN 15262", "250", "250"},
+    {"315, DIN 15262", "315", "300"}, {"400, DIN 15262", "400", "355"}, {"500, DIN 15262", "500", "400"},
+    {"630, DIN 15262", "630", "450"}, {"800, DIN 15262", "800", "500"}, {"1000, DIN 15262", "1000", "560"},
     {kOtherSizeText, "", ""},
-}};
+};
 
 // Upper ends (exclusive) of the diameter bands in mm; the last band is open.
 constexpr std::array<double, 7> kBandLimits{125, 175, 225, 275, 350, 450, 550};
@@ -96,22 +92,8 @@ std::span<const ScrewSize> screwSizes() {
     return kSizes;
 }
 
-const ScrewMaterial* findScrewMaterial(std::string_view text) {
-    for (const ScrewMaterial& m : kMaterials) {
-        if (m.text == text) return &m;
-    }
-    return nullptr;
-}
-
-const ScrewSize* findScrewSize(std::string_view text) {
-    for (const ScrewSize& s : kSizes) {
-        if (s.text == text) return &s;
-    }
-    return nullptr;
-}
-
 bool isAbrasiveMaterialText(std::string_view text) {
-    const ScrewMaterial* material = findScrewMaterial(text);
+    const ScrewMaterial* material = findItem(screwMaterials(), text);
     return material && material->abrasive;
 }
 

@@ -1,3 +1,5 @@
+// The screw conveyor's tables: the materials and screw sizes of its lists,
+// the inclination factor and the recommended screw speeds.
 #pragma once
 
 #include <span>
@@ -26,13 +28,12 @@ inline constexpr std::string_view kDefaultMaterialText = "Kuru kum";
 inline constexpr std::string_view kDefaultSizeText = "160, DIN 15262";
 inline constexpr std::string_view kOtherSizeText = "Other";
 
+// The lists in list order, each item found by its exact text with findItem.
 std::span<const ScrewMaterial> screwMaterials();
 std::span<const ScrewSize> screwSizes();
 
-// The material whose item equals `text` exactly (letter case included).
-const ScrewMaterial* findScrewMaterial(std::string_view text);
-const ScrewSize* findScrewSize(std::string_view text);
-// Any text that names no abrasive material counts as the other group.
+// True when `text` names an abrasive material exactly; any other text,
+// typed or not, counts as the other group.
 bool isAbrasiveMaterialText(std::string_view text);
 
 // The inclination factor k for an angle ß in degrees.

@@ -1,3 +1,5 @@
+// The cold sheet rolling calculation: the roll force of a two-high stand and
+// the power and speed of its drive.
 #pragma once
 
 namespace zedezuva {

@@ -1,3 +1,5 @@
+// The cold sheet rolling form (Form8): the metal, the pass and the rolls of
+// a two-high stand give the drive's power and speed.
 #pragma once
 
 #include <string_view>
@@ -6,8 +8,9 @@
 
 namespace zedezuva {
 
-// The cold sheet rolling form: roll force, power and roll speed of a
-// two-high stand.
+// Its metal list writes the tensile strength (shell/metal_strength_list.h);
+// "Hesapla" reads the entries in reading order and either refuses the first
+// that breaks its rule or writes the power and speed.
 class SheetRollingForm : public CalculationForm {
 public:
     static constexpr std::string_view kName = "Form8";

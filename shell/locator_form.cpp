@@ -1,8 +1,11 @@
 #include "shell/locator_form.h"
 
+#include <span>
+
 #include "shell/app.h"
 #include "shell/catalogue_launcher.h"
 #include "shell/file_listing.h"
+#include "shell/list_table.h"
 
 namespace zedezuva {
 
@@ -49,9 +52,9 @@ void LocatorForm::load() {
     Control& drives = control("Drive1");
     const std::vector<fs::path> mounted = listDrives();
     for (const fs::path& d : mounted) drives.items.push_back(d.string());
-    const std::string drive = driveOf(current, mounted).string();
-    for (std::size_t i = 0; i < drives.items.size(); ++i) {
-        if (drives.items[i] == drive) drives.listIndex = static_cast<int>(i);
+    const std::span<const std::string> entries(drives.items);
+    if (const std::string* drive = findItem(entries, driveOf(current, mounted).string())) {
+        drives.listIndex = static_cast<int>(drive - entries.data());
     }
     showFolder(current);
 }

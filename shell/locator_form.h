@@ -1,9 +1,10 @@
+// The locator (Form10): the window in which the user points at the
+// catalogue program when "Seç" finds it nowhere.
 #pragma once
-
-#include <string_view>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "shell/form.h"
 

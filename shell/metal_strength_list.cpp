@@ -3,63 +3,68 @@
 #include "shell/app.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 
 namespace zedezuva {
 
-const std::vector<MetalStrength>& metalStrengths() {
-    static const std::vector<MetalStrength> list{
-        {"Çelik St37", 37},    {"Çelik St42", 42},           {"Çelik St50", 50},
-        {"Çelik St60", 60},    {"Çelik St70", 70},           {"Paslanmaz Çelik", 60},
-        {"Bakır", 23},         {"Soğuk Çekilmiş Bakır", 37}, {"Bronz", 43},
-        {"Fosfor Bronzu", 60}, {"Aluminyum Bronzu", 92},     {kOwnStrengthItem, std::nullopt},
-    };
-    return list;
+namespace {
+
+constexpr MetalStrength kMetals[] = {
+    {"Çelik St37", 37},    {"Çelik St42", 42},           {"Çelik St50", 50},
+    {"Çelik St60", 60},    {"Çelik St70", 70},           {"Paslanmaz Çelik", 60},
+    {"Bakır", 23},         {"Soğuk Çekilmiş Bakır", 37}, {"Bronz", 43},
+    {"Fosfor Bronzu", 60}, {"Aluminyum Bronzu", 92},     {kOwnStrengthItem, std::nullopt},
+};
+
+}  // namespace
+
+std::span<const MetalStrength> metalStrengths() {
+    return kMetals;
 }
 
-std::vector<std::string> metalItems() {
-    std::vector<std::string> items;
-    for (const MetalStrength& m : metalStrengths()) items.emplace_back(m.name);
-    return items;
-}
-
-const MetalStrength* findMetal(std::string_view text) {
-    for (const MetalStrength& m : metalStrengths()) {
-        if (text == m.name) return &m;
+void metalPicked(Form& form, const Control& metalList, Control& strengthField) {
+    const MetalStrength* metal = findItem(kMetals, metalList.text);
+    if (!metal) return;
+    if (metal->value) {
+        strengthField.text = formatNumber(*metal->value);
+        strengthField.enabled = false;
+    } else {
+        strengthField.enabled = true;
+        form.app().setFocus(form, strengthField);
     }
-    return nullptr;
-}
-
-void metalClick(Form& form, Control& metalList, Control& strengthField) {
-    metalList.fontName = "Batı";
-    if (const MetalStrength* metal = findMetal(metalList.text)) {
-        if (metal->strength) {
-            strengthField.text = formatNumber(*metal->strength);
-            strengthField.enabled = false;
-        } else {
-            strengthField.enabled = true;
-            form.app().setFocus(form, strengthField);
-        }
-    }
-    metalList.fontName = "Türkçe";
-}
-
-void loadMetalList(Control& metalList, Control& strengthField) {
-    metalList.items = metalItems();
-    metalList.setListText(kDefaultMetal);
-    strengthField.enabled = false;
-    strengthField.text = "37";
 }
 
 std::optional<double> readMetalStrength(Form& form, Control& metalList, Control& strengthField) {
-    if (!findMetal(metalList.text)) {
-        // The strength field keeps its text: a second click uses it.
-        form.app().message("Malzeme seçimi geçerli değil !");
-        metalList.setListText(kDefaultMetal);
+    if (!findItem(kMetals, metalList.text)) {
+        refuseListText(form, metalList, "Malzeme seçimi geçerli değil !", kDefaultMetal);
         return std::nullopt;
     }
     return ReadNumberField(
         form, strengthField,
         {"Çekme mukavemeti sayısal bir değer olmalı !", notPositive, "Çekme mukavemeti pozitif bir değer olmalı !"});
+}
+
+std::optional<DriveFactors> readDriveFactors(Form& form, Control& ratio, Control& safetyFactor, Control& efficiency) {
+    const auto i = ReadNumberField(
+        form, ratio,
+        {"Tahvil oranı sayısal bir değer olmalı !", notPositive, "Tahvil oranı pozitif bir sayı olmalı !"});
+    if (!i) return std::nullopt;
+    const auto s = ReadNumberField(
+        form, safetyFactor,
+        {"Emniyet katsayısı sayısal bir değer olmalı !", notPositive, "Emniyet katsayısı pozitif bir değer olmalı !"});
+    if (!s) return std::nullopt;
+    // An efficiency of exactly 1 is accepted.
+    const auto eta = ReadNumberField(
+        form, efficiency,
+        {"Efficiency must be a numerical value !", notAnEfficiency, "Verim 1'den küçük pozitif bir sayı olmalı!"});
+    if (!eta) return std::nullopt;
+    return DriveFactors{*i, *s, *eta};
+}
+
+bool resultsFiniteOrRefuse(Form& form, std::initializer_list<double> results, Control& field, const char* message) {
+    if (allResultsFinite(form, results, message)) return true;
+    form.app().setFocus(form, field);
+    return false;
 }
 
 }  // namespace zedezuva

@@ -1,47 +1,56 @@
+// The metal list of the cold forming forms (wire drawing and sheet rolling)
+// with the tensile strength of each metal, and the entries both forms read alike.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "shell/list_table.h"
 
 namespace zedezuva {
 
 class Form;
 struct Control;
 
-// One entry of the metal list: a metal with its tensile strength R_m in
-// kg/mm², or the entry for a value of the user's own (no strength).
-struct MetalStrength {
-    const char* name;
-    std::optional<double> strength;
-};
+// A metal of the list with its tensile strength R_m in kg/mm²; the entry for
+// a value of the user's own has none.
+using MetalStrength = ListItem<std::optional<double>>;
 
 inline constexpr const char* kDefaultMetal = "Çelik St37";
 inline constexpr const char* kOwnStrengthItem = "Kendi değerim";
 
-// The twelve entries in list order, shared by the wire drawing and the sheet
-// rolling forms.
-const std::vector<MetalStrength>& metalStrengths();
-std::vector<std::string> metalItems();
-// The entry whose name equals `text` exactly (letter case included), or null.
-const MetalStrength* findMetal(std::string_view text);
+// The twelve entries in list order, the own value last.
+std::span<const MetalStrength> metalStrengths();
 
-// The click on a metal list (a pick from its list): a metal writes its
+// The effects of picking an entry from the metal list: a metal writes its
 // strength into `strengthField` and disables it; the own-value entry enables
 // the field, keeps its text and puts the focus into it; any other text
-// changes nothing. The list's font name is "Batı" while the click runs and
-// "Türkçe" afterwards.
-void metalClick(Form& form, Control& metalList, Control& strengthField);
+// changes nothing. The form runs them as the list's pick (Form::onPick).
+void metalPicked(Form& form, const Control& metalList, Control& strengthField);
 
-// The metal list and strength field as a form loads them: the entries, the
-// default metal, and its strength "37" in a disabled field.
-void loadMetalList(Control& metalList, Control& strengthField);
-
-// The first two reads of a calculation: the list text must be an entry
+// The first two reads of a calculation: the list text must name an entry
 // exactly (else the warning, the default metal back, the focus unmoved, the
-// strength field as it was), then the strength field's number. Nothing when
-// refused.
+// strength field as it was: a second click uses it), then the strength
+// field's number, which must be positive. Nothing when refused.
 std::optional<double> readMetalStrength(Form& form, Control& metalList, Control& strengthField);
+
+// The last three reads of a calculation: the ratio between the gear unit and
+// the machine, the safety factor (both positive) and the drive's efficiency
+// (above 0, at most 1). Nothing when one is refused.
+struct DriveFactors {
+    double ratio;
+    double safetyFactor;
+    double efficiency;
+};
+std::optional<DriveFactors> readDriveFactors(Form& form, Control& ratio, Control& safetyFactor, Control& efficiency);
+
+// The guard of a calculation's results: only absurd entries (hundreds of
+// digits, extreme exponents) make one of them no finite number. Such a click
+// is refused as the entry `field` that stands behind it: `message` titled
+// "Uyarı", then the focus into the field; false is returned and the caller
+// changes no result.
+bool resultsFiniteOrRefuse(Form& form, std::initializer_list<double> results, Control& field, const char* message);
 
 }  // namespace zedezuva

@@ -1,3 +1,5 @@
+// The cold wire drawing calculation: the drawing force of a wire pulled
+// through a conical die and the power and output speed of its drive.
 #pragma once
 
 namespace zedezuva {

@@ -1,7 +1,5 @@
 #include "wire_drawing/wire_drawing_form.h"
 
-#include <cmath>
-
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/metal_strength_list.h"
@@ -13,9 +11,17 @@ namespace zedezuva {
 
 namespace {
 
-constexpr int kLabelLeft = 180;
-constexpr int kFieldHeight = 330;
-constexpr int kPlacedLabelHeight = 270;
+// Each label stands left of its field, centred on it; a long one wraps.
+constexpr FieldColumn kEntryColumn{180, 1980, 2220, 1575, 330, 60, 450};
+// The material's strengths stand further right, under the list's end.
+constexpr FieldColumn kStrengthColumn{180, 2520, 2760, 1035, 330, 60, 450};
+constexpr int kMetalListWidth = 1755;
+// These labels have places of their own, a little below the top of their
+// fields, where their single line of text sits beside the field.
+constexpr FieldColumn kEfficiencyColumn{4080, 1800, 5940, 1035, 330, -60, 270};
+constexpr FieldColumn kPowerColumn{480, 2340, 2880, 1335, 330, -15, 270};
+constexpr FieldColumn kSpeedColumn{5400, 2145, 7605, 1335, 330, -15, 270};
+constexpr CommandColumn kCommands{9480, 855, 855, {420, 1680, 2790}};
 
 }  // namespace
 
@@ -23,54 +29,33 @@ WireDrawingForm::WireDrawingForm(App& app)
     : CalculationForm(app, kName, "DORVAK ZADEDEDE - Soğuk Tel Çekme", {0, 0, 10605, 6200}, {LocatorForm::kName}) {
     addLabel("Label1", "Soğuk Tek Çekme", {180, 45, 3800, 360}, ControlStyle::Title);
 
-    // Each label stands left of its field, centred on it; a long one wraps.
-    auto label = [this](const char* name, const char* caption, int left, int top, int right) {
-        addLabel(name, caption, {left, top - 60, right - left - 60, 450});
-    };
-    auto input = [&](const char* name, const char* labelName, const char* caption, int left, int top,
-                     const char* text) -> Control& {
-        label(labelName, caption, kLabelLeft, top, left);
-        return addTextBox(name, {left, top, left == 2220 ? 1575 : 1035, kFieldHeight}, labelName, text);
-    };
-    label("Label2", "Malzeme", kLabelLeft, 420, 2220);
-    addComboBox("Combo2", {2220, 420, 1755, kFieldHeight}, "Label2", kDefaultMetal).onClick = [this] {
-        metalClick(*this, control("Combo2"), control("Text11"));
-    };
-    input("Text11", "Label3", "Çekme mukavemeti kg/mm^2", 2760, 840, "37").enabled = false;
-    Control& flowStress = input("Text12", "Label4", "0,2% Akma mukavemeti kg/mm^2", 2760, 1260, "");
+    Control& metals = addListField(kEntryColumn, "Combo2", "Label2", "Malzeme", 420, kMetalListWidth, kDefaultMetal);
+    Control& strength = addField(kStrengthColumn, "Text11", "Label3", "Çekme mukavemeti kg/mm^2", 840, "37");
+    strength.enabled = false;
+    onPick(metals, [this, &metals, &strength] { metalPicked(*this, metals, strength); });
+    Control& flowStress = addField(kStrengthColumn, "Text12", "Label4", "0,2% Akma mukavemeti kg/mm^2", 1260);
     flowStress.enabled = false;
     flowStress.background = Background::Menu;
-    input("Text2", "Label5", "Giriş tel çapı d [mm]", 2220, 1740, "");
-    input("Text3", "Label6", "Çıkış tel çapı [mm]", 2220, 2160, "");
-    input("Text4", "Label7", "Tel çıkış hızı v [m/s]", 2220, 2640, "");
-    input("Text1", "Label8", "Matris açısı  [derece]", 2220, 3120, "");
-    input("Text10", "Label9", "Sarım tambur çapı [mm]", 2220, 3600, "");
-    input("Text6", "Label10", "Tambur ile redüktör arası tahvil", 2220, 4080, "1");
-    input("Text8", "Label11", "Emniyet katsayısı", 2220, 4560, "1,2");
+    addField(kEntryColumn, "Text2", "Label5", "Giriş tel çapı d [mm]", 1740);
+    addField(kEntryColumn, "Text3", "Label6", "Çıkış tel çapı [mm]", 2160);
+    addField(kEntryColumn, "Text4", "Label7", "Tel çıkış hızı v [m/s]", 2640);
+    addField(kEntryColumn, "Text1", "Label8", "Matris açısı  [derece]", 3120);
+    addField(kEntryColumn, "Text10", "Label9", "Sarım tambur çapı [mm]", 3600);
+    addField(kEntryColumn, "Text6", "Label10", "Tambur ile redüktör arası tahvil", 4080, "1");
+    addField(kEntryColumn, "Text8", "Label11", "Emniyet katsayısı", 4560, "1,2");
 
     addPictureBox("Picture1", {4080, 420, 5175, 2715});
-    // These three labels have places of their own, a little below the top of
-    // their fields, where their single line of text sits beside the field.
-    auto placedLabel = [this](const char* name, const char* caption, int left, int top, int right) {
-        addLabel(name, caption, {left, top, right - left - 60, kPlacedLabelHeight});
-    };
-    placedLabel("Label12", "Toplam verim", 4080, 3360, 5940);
-    addTextBox("Text9", {5940, 3300, 1035, kFieldHeight}, "Label12", "0,9");
-
-    placedLabel("Label13", "Gerekli güç [kW]", 480, 5100, 2880);
-    addTextBox("Text5", {2880, 5085, 1335, kFieldHeight}, "Label13", "", ControlStyle::Result).background =
+    addField(kEfficiencyColumn, "Text9", "Label12", "Toplam verim", 3300, "0,9");
+    addField(kPowerColumn, "Text5", "Label13", "Gerekli güç [kW]", 5085, "", ControlStyle::Result).background =
         Background::Grey;
-    placedLabel("Label14", "Gerekli devir [d/d]", 5400, 5100, 7605);
-    addTextBox("Text7", {7605, 5085, 1335, kFieldHeight}, "Label14", "", ControlStyle::Result).background =
+    addField(kSpeedColumn, "Text7", "Label14", "Gerekli devir [d/d]", 5085, "", ControlStyle::Result).background =
         Background::Grey;
 
-    addButton("Command1", "Hesapla", {9480, 420, 855, 855}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {9480, 1680, 855, 855}).onClick = [this] { selectFromCatalogue(); };
-    addButton("Command3", "Ana Menü", {9480, 2790, 855, 855}).onClick = [this] { returnToMenu(); };
+    addCommandButtons(kCommands, [this] { calculateClick(); });
 }
 
 void WireDrawingForm::load() {
-    loadMetalList(control("Combo2"), control("Text11"));
+    fillList(control("Combo2"), metalStrengths());
     // The station's illustration belongs to the form; without its file the
     // box stays empty.
     control("Picture1").picture = app().picturePath("telcekme.jpg");
@@ -99,35 +84,22 @@ void WireDrawingForm::calculateClick() {
     const auto drum = read(
         "Text10", {"Tambur çapı sayısal bir değer olmalı !", notPositive, "Tambur çapı pozitif bir değer olmalı !"});
     if (!drum) return;
-    const auto ratio = read(
-        "Text6", {"Tahvil oranı sayısal bir değer olmalı !", notPositive, "Tahvil oranı pozitif bir sayı olmalı !"});
-    if (!ratio) return;
-    const auto safety = read("Text8", {"Emniyet katsayısı sayısal bir değer olmalı !", notPositive,
-                                       "Emniyet katsayısı pozitif bir değer olmalı !"});
-    if (!safety) return;
-    // An efficiency of exactly 1 is accepted.
-    const auto efficiency = read("Text9", {"Efficiency must be a numerical value !", notAnEfficiency,
-                                           "Verim 1'den küçük pozitif bir sayı olmalı!"});
-    if (!efficiency) return;
+    const auto drive = readDriveFactors(*this, control("Text6"), control("Text8"), control("Text9"));
+    if (!drive) return;
 
-    const WireDrawingResult r =
-        computeWireDrawing({*strength, *d0, *d1, *speed, *angle, *drum, *ratio, *safety, *efficiency});
+    const WireDrawingResult r = computeWireDrawing(
+        {*strength, *d0, *d1, *speed, *angle, *drum, drive->ratio, drive->safetyFactor, drive->efficiency});
     // Only absurd entries (diameters beyond 10^150, drums thinner than 10^-300
     // mm, ...) overflow. A flow stress or power that is no number is refused
     // as the inlet diameter, a speed that is no number as the drum diameter.
-    if (!std::isfinite(r.shownFlowStress) || !std::isfinite(r.shownPower)) {
-        app().message("Tel çapı pozitif bir değer olmalı !");
-        app().setFocus(*this, control("Text2"));
+    if (!resultsFiniteOrRefuse(*this, {r.shownFlowStress, r.shownPower}, control("Text2"),
+                               "Tel çapı pozitif bir değer olmalı !") ||
+        !resultsFiniteOrRefuse(*this, {r.shownSpeed}, control("Text10"), "Tambur çapı pozitif bir değer olmalı !")) {
         return;
     }
-    if (!std::isfinite(r.shownSpeed)) {
-        app().message("Tambur çapı pozitif bir değer olmalı !");
-        app().setFocus(*this, control("Text10"));
-        return;
-    }
-    control("Text12").text = formatNumber(r.shownFlowStress);
-    control("Text5").text = formatNumber(r.shownPower);
-    control("Text7").text = formatNumber(r.shownSpeed);
+    control("Text12").text = formatResult(r.shownFlowStress);
+    control("Text5").text = formatResult(r.shownPower);
+    control("Text7").text = formatResult(r.shownSpeed);
 }
 
 }  // namespace zedezuva

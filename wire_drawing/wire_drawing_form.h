@@ -1,3 +1,5 @@
+// The cold wire drawing form (Form7): the metal, the die and the drum of a
+// wire-drawing station give the flow stress and the drive's power and speed.
 #pragma once
 
 #include <string_view>
@@ -6,8 +8,9 @@
 
 namespace zedezuva {
 
-// The cold wire drawing form: drawing force, power and output speed of a
-// wire-drawing station with a conical die and a winding drum.
+// Its metal list writes the tensile strength (shell/metal_strength_list.h);
+// "Hesapla" reads the entries in reading order and either refuses the first
+// that breaks its rule or writes the flow stress, power and speed.
 class WireDrawingForm : public CalculationForm {
 public:
     static constexpr std::string_view kName = "Form7";

@@ -76,9 +76,11 @@ struct FormFixture : ::testing::Test {
     // entries and on which `breakLater` has broken every field read after the
     // refused one: the click shows that one warning alone, puts the focus
     // into the field and leaves the results in `results` as they were.
+    // `alsoAfter`, when given, checks more after each refused click.
     void expectRefusedInOrder(std::span<const Refusal> refusals, const std::function<void()>& fill,
                               const std::function<void(const Refusal&)>& breakLater,
-                              std::initializer_list<const char*> results, std::string_view clicked = "Command1") {
+                              std::initializer_list<const char*> results, std::string_view clicked = "Command1",
+                              const std::function<void(const Refusal&)>& alsoAfter = {}) {
         fill();
         click(clicked);
         const Texts before = texts(results);
@@ -92,6 +94,7 @@ struct FormFixture : ::testing::Test {
             EXPECT_EQ(messages(), Messages{std::string(r.title) + ": " + r.message});
             EXPECT_EQ(p.focused(), std::string(F::kName) + "." + r.field);
             EXPECT_EQ(texts(results), before) << "results stay as they were";
+            if (alsoAfter) alsoAfter(r);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mixers/mixer_calc.h"
+#include "shell/list_table.h"
 
 namespace zedezuva {
 namespace {
@@ -126,7 +127,7 @@ TEST(MixerPulpViscosity, PowerLawAtTheShearRateOfTheSpeed) {
         {"Domates püresi", 67.66683674671233, 201.31942364240308},
     };
     for (const Case& c : cases) {
-        const Liquid* pulp = findLiquid(c.pulp);
+        const Liquid* pulp = findItem(liquids(), c.pulp);
         ASSERT_TRUE(pulp) << c.pulp;
         EXPECT_EQ(pulp->kind, LiquidKind::Pulp);
         EXPECT_NEAR(pulpViscosity(*pulp, 100), c.at100, c.at100 * 1e-13) << c.pulp;

@@ -4,70 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "mixers/mixer_form.h"
-#include "program_fixture.h"
+#include "mixer_fixture.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::CurrentFolder;
+using testing::kLiquidItems;
+using testing::liquidIndex;
+using testing::Messages;
+using testing::MixerFixture;
 using testing::Program;
-using testing::RecordingMessageBox;
 using testing::TempFolder;
-
-const std::vector<std::string> kLiquidItems{
-    "Su",         "Asetik Asit", "Aseton",        "Amonyak",         "Benzen",         "Kloroform",
-    "Oktan",      "Sodyum",      "Sülfirik Asit", "%4 Kağıtlı Su",   "%14 Kağıtlı Su", "%25 Kağıtlı Su",
-    "Muz püresi", "Elma Püresi", "Bal",           "%30 yağlı krema", "Domates püresi", "Kendi değerim"};
-
-int liquidIndex(const std::string& liquid) {
-    return static_cast<int>(std::find(kLiquidItems.begin(), kLiquidItems.end(), liquid) - kLiquidItems.begin());
-}
-
-struct MixerFixture : ::testing::Test {
-    MixerFixture() : form(p.open("Command4")) {}
-
-    void type(const char* field, const std::string& text) { p.app.typeText(form, field, text); }
-    void chooseLiquid(const std::string& liquid) { p.app.chooseItem(form, "Combo2", liquidIndex(liquid)); }
-    void chooseImpeller(int index) { p.app.chooseItem(form, "Combo1", index); }
-    void chooseTemperature(int index) { p.app.chooseItem(form, "Combo3", index); }
-    void fill(const char* da, const char* dt, const char* n, const char* i = "1", const char* s = "1,2",
-              const char* eta = "0,9") {
-        type("Text2", da);
-        type("Text1", dt);
-        type("Text9", n);
-        type("Text6", i);
-        type("Text4", s);
-        type("Text8", eta);
-    }
-    // "Kendi değerim" with a geometry where the Reynolds number equals the
-    // density and the power is density · Np / 1000 kW.
-    void ownValuesWithReynoldsEqualToDensity(const std::string& density) {
-        chooseLiquid("Kendi değerim");
-        fill("1000", "2000", "60", "1", "1", "1");
-        type("Text3", "1000");
-        type("Text11", density);
-    }
-    void calculate() { p.app.click(form, "Command1"); }
-    const Control& c(const char* name) const { return form.control(name); }
-    std::string text(const char* name) const { return form.control(name).text; }
-    std::vector<std::string> results() const {
-        return {text("Text5"), text("Text7"), text("Text10"), text("Text12"), text("Text3")};
-    }
-    std::vector<RecordingMessageBox::Shown> messages() { return std::exchange(p.box.shown, {}); }
-
-    Program p;
-    Form& form;
-};
-
-const RecordingMessageBox::Shown kOutOfRange{
-    "Girilen değerler hesaplama aralığının dışındadır. Hesaplama yapılamıyor !", "Uyarı"};
+using testing::Texts;
 
 TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
-    EXPECT_EQ(form.name(), "Form5");
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Sıvı Karıştırıcılar");
-    EXPECT_EQ(form.widthTwips(), 10500);
-    EXPECT_EQ(form.heightTwips(), 6350);
+    EXPECT_EQ(form().name(), "Form5");
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Sıvı Karıştırıcılar");
+    EXPECT_EQ(form().widthTwips(), 10500);
+    EXPECT_EQ(form().heightTwips(), 6350);
     EXPECT_EQ(p.focused(), "Form5.Combo2");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form5"});
 
@@ -100,7 +55,7 @@ TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
         {"Text7", "", "Gerekli Devir [d/d]", true},
     };
     std::vector<std::string> inOrder;
-    for (const auto& control : form.controls()) {
+    for (const auto& control : form().controls()) {
         if (control->kind == ControlKind::TextBox || control->kind == ControlKind::ComboBox)
             inOrder.push_back(control->name);
     }
@@ -123,7 +78,7 @@ TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
     }
 
     std::vector<std::string> captions;
-    for (const auto& control : form.controls()) {
+    for (const auto& control : form().controls()) {
         if (control->kind == ControlKind::Label) captions.push_back(control->caption);
     }
     for (const char* caption : {"Sıvı Karıştırıcılar", "Buradaki hesapkar yanlızca tahmin amaçlı kullanılabilir !",
@@ -135,180 +90,8 @@ TEST_F(MixerFixture, OpensWithTheDesignTextsAndTheFocusInTheLiquidList) {
     EXPECT_EQ(c("Command1").caption, "Hesapla");
     EXPECT_EQ(c("Command2").caption, "Seç");
     EXPECT_EQ(c("Command3").caption, "Ana Menü");
-    auto& mixer = dynamic_cast<MixerForm&>(form);
-    EXPECT_FALSE(mixer.uygpath().empty());
-    EXPECT_EQ(mixer.uygdrive(), mixer.uygpath().substr(0, 2));
-}
-
-TEST_F(MixerFixture, WorkedExampleWithWater) {
-    fill("500", "1500", "100");
-    calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{});
-    EXPECT_EQ(results(), (std::vector<std::string>{"0,5787", "100", "62", "125", "1"}));
-
-    // The output speed is N · i to one place; a propeller's pitch is 2 · Da.
-    type("Text6", "2,55");
-    chooseImpeller(3);
-    calculate();
-    EXPECT_EQ(text("Text7"), "255");
-    EXPECT_EQ(text("Text10"), "1000");
-    EXPECT_EQ(text("Text12"), "150");
-    type("Text6", "0,33");
-    type("Text9", "99,99");
-    calculate();
-    EXPECT_EQ(text("Text7"), "33");  // 99,99 · 0,33 = 32,9967
-}
-
-TEST_F(MixerFixture, PulpsTakeTheirApparentViscosityFromTheSpeed) {
-    struct Case {
-        const char* pulp;
-        const char* viscosity;
-        const char* power;
-    };
-    const Case cases[] = {
-        {"%4 Kağıtlı Su", "7225,57", "0,175"},  {"%14 Kağıtlı Su", "33,46", "0,175"},
-        {"%25 Kağıtlı Su", "204,11", "0,1667"}, {"Muz püresi", "1774,79", "0,0936"},
-        {"Elma Püresi", "213,44", "0,1146"},    {"Bal", "5610", "0,2"},
-        {"%30 yağlı krema", "14", "0,2"},       {"Domates püresi", "83,43", "0,175"},
-    };
-    for (const Case& k : cases) {
-        chooseLiquid(k.pulp);
-        fill("500", "1500", "60");
-        calculate();
-        EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << k.pulp;
-        EXPECT_EQ(text("Text3"), k.viscosity) << k.pulp;
-        EXPECT_EQ(text("Text5"), k.power) << k.pulp;
-        EXPECT_EQ(text("Text7"), "60") << k.pulp;
-    }
-}
-
-TEST_F(MixerFixture, BandEdgesThroughTheForm) {
-    struct Case {
-        int impeller;
-        const char* density;  // equals the Reynolds number
-        const char* power;    // density · Np / 1000, or empty for the out-of-range warning
-    };
-    const Case cases[] = {
-        {0, "2", "0,04"}, {0, "1,99", ""},     {0, "3000", "9"},  {0, "5000", "15"},
-        {1, "2", "0,06"}, {1, "3000", "13,5"}, {1, "5000", "25"}, {4, "3,99", "0,0519"},
-    };
-    for (const Case& k : cases) {
-        ownValuesWithReynoldsEqualToDensity(k.density);
-        chooseImpeller(k.impeller);
-        form.control("Text5").text = "before";
-        calculate();
-        if (*k.power) {
-            EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << k.density;
-            EXPECT_EQ(text("Text5"), k.power) << k.impeller << " " << k.density;
-        } else {
-            EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{kOutOfRange}) << k.density;
-            EXPECT_EQ(text("Text5"), "before");
-        }
-    }
-}
-
-TEST_F(MixerFixture, OutOfRangeWritesNothing) {
-    chooseLiquid("Bal");
-    fill("500", "1500", "100");
-    calculate();
-    const auto before = results();
-    ASSERT_EQ(before[4], "5610");
-    // Honey: Re = 1,43.
-    fill("100", "200", "30");
-    calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{kOutOfRange});
-    EXPECT_EQ(results(), before);
-    // Entries so large that the power cannot be represented never show "Inf".
-    fill("1e100", "1e101", "100");
-    calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{kOutOfRange});
-    EXPECT_EQ(results(), before);
-}
-
-TEST_F(MixerFixture, TemperaturesWrittenByTwoLiquidsAreAccepted) {
-    for (const char* liquid : {"%30 yağlı krema", "Domates püresi"}) {
-        chooseLiquid(liquid);
-        fill("500", "1500", "60");
-        calculate();
-        EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << liquid;
-        EXPECT_NE(text("Text5"), "") << liquid;
-    }
-}
-
-TEST_F(MixerFixture, EachInputIsRefusedInReadOrder) {
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* message;
-        const char* focus;  // empty: the focus does not move
-        const char* after;  // the field's text after the refusal
-    };
-    const Case cases[] = {
-        {"Combo2", "su", "Karıştırılacak malzeme geçerli bir seçim değil !", "", "Su"},
-        {"Combo2", "Kendi değerim ", "Karıştırılacak malzeme geçerli bir seçim değil !", "", "Su"},
-        {"Combo1", "6 kanat", "Kanat tipi geçerli bir seçim değil !", "", "6 Kanat"},
-        {"Text2", "", "Kanat çapı sayısal bir değer olmalı !", "Text2", ""},
-        {"Text2", "1.5", "Lütfen . yerine , kullanın.", "Text2", "1.5"},
-        {"Text2", "0", "Kanat çapı pozitif bir sayı olmalı !", "Text2", "0"},
-        {"Text1", "x", "Kazan çapı sayısal bir değer olmalı !", "Text1", "x"},
-        {"Text1", "1000", "Kazan çapı kanat çapından büyük olmalı!", "Text1", "1000"},
-        {"Combo3", "20", "karıştırma sıcaklığı geçerli bir seçim değil !", "", "20"},
-        {"Text9", "", "Karıştırma devri sayısal bir değer olmalı !", "Text9", ""},
-        {"Text9", "0", "Karıştırma devri pozitif bir sayı olmalı!", "Text9", "0"},
-        {"Text6", "i", "Tahvil oranı sayısal bir değer olmalı !", "Text6", "i"},
-        {"Text6", "-1", "Tahvil oranı pozitif bir sayı olmalı !", "Text6", "-1"},
-        {"Text4", "", "Emniyet katsayısı sayısal bir değer olmalı !", "Text4", ""},
-        {"Text4", "0,99", "Emniyet katsayısı 1-3 aralığında olmalı", "Text4", "0,99"},
-        {"Text4", "3", "Emniyet katsayısı 1-3 aralığında olmalı", "Text4", "3"},
-        {"Text8", "", "Efficiency must be a numerical value !", "Text8", ""},
-        {"Text8", "0", "Verim 1'den küçük pozitif bir sayı olmalı!", "Text8", "0"},
-        {"Text8", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!", "Text8", "1,01"},
-        {"Text3", "", "Viskozite sayısal bir değer olmalı !", "Text3", ""},
-        {"Text3", "0,001", "Viskozite pozitif bir değer olmalı !", "Text3", "0,001"},
-        {"Text11", "", "Yoğunluk sayısal bir değer olmalı!", "Text11", ""},
-        {"Text11", "0", "Yoğunluk pozitif bir değer olmalı!", "Text11", "0"},
-    };
-    ownValuesWithReynoldsEqualToDensity("1000");
-    calculate();
-    const auto before = results();
-    ASSERT_EQ(before[0], "2,5");
-    for (const Case& k : cases) {
-        // A later field is wrong too: only the first refusal is reported.
-        if (std::string(k.field) == "Combo3") {
-            // The temperature list is open to typing for Newtonian liquids only.
-            chooseLiquid("Su");
-            fill("1000", "2000", "60");
-            type("Text9", "x");
-        } else {
-            ownValuesWithReynoldsEqualToDensity("1000");
-            if (std::string(k.field) != "Text11") type("Text11", "x");
-        }
-        type(k.field, k.text);
-        messages();
-        p.app.takeFocusRequest();
-        calculate();
-        EXPECT_EQ(messages(), (std::vector<RecordingMessageBox::Shown>{{k.message, "Uyarı"}}))
-            << k.field << " '" << k.text << "'";
-        EXPECT_EQ(p.focused(), *k.focus ? std::string("Form5.") + k.focus : "") << k.field;
-        EXPECT_EQ(text(k.field), k.after) << k.field;
-        const auto after = results();
-        EXPECT_EQ(std::vector(after.begin(), after.begin() + 4), std::vector(before.begin(), before.begin() + 4))
-            << k.field;
-    }
-}
-
-TEST_F(MixerFixture, AcceptedLimits) {
-    struct Case {
-        const char* field;
-        const char* text;
-    };
-    const Case cases[] = {{"Text4", "1"}, {"Text4", "2,99"}, {"Text8", "1"}, {"Text1", "1000,01"}};
-    for (const Case& k : cases) {
-        fill("1000", "2000", "60");
-        type(k.field, k.text);
-        calculate();
-        EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{}) << k.field << " " << k.text;
-    }
+    EXPECT_FALSE(form().uygpath().empty());
+    EXPECT_EQ(form().uygdrive(), form().uygpath().substr(0, 2));
 }
 
 TEST_F(MixerFixture, EachLiquidChoiceSetsItsFields) {
@@ -382,46 +165,6 @@ TEST_F(MixerFixture, TemperatureChoiceForTypedLiquidTexts) {
     }
 }
 
-TEST_F(MixerFixture, TypedListTextsRunNoChoiceAndAreRefusedClickByClick) {
-    fill("500", "1500", "100");
-    chooseLiquid("Benzen");
-    type("Combo2", "xyz");
-    type("Combo1", "6 kanat");
-    type("Combo3", "20");
-    EXPECT_EQ(text("Text11"), "890");
-    EXPECT_EQ(c("Combo2").listIndex, -1);
-
-    const char* expected[] = {"Karıştırılacak malzeme geçerli bir seçim değil !",
-                              "Kanat tipi geçerli bir seçim değil !", "karıştırma sıcaklığı geçerli bir seçim değil !"};
-    for (const char* message : expected) {
-        calculate();
-        EXPECT_EQ(messages(), (std::vector<RecordingMessageBox::Shown>{{message, "Uyarı"}}));
-        EXPECT_EQ(text("Text5"), "");
-    }
-    EXPECT_EQ(text("Combo2"), "Su");
-    EXPECT_EQ(c("Combo2").listIndex, 0);
-    EXPECT_EQ(text("Combo1"), "6 Kanat");
-    EXPECT_EQ(text("Combo3"), "20");
-    // The reset ran no choice: the next click computes with benzene's values.
-    type("Combo3", "24");
-    calculate();
-    EXPECT_EQ(messages(), std::vector<RecordingMessageBox::Shown>{});
-    EXPECT_EQ(text("Text3"), "0,65");
-    EXPECT_EQ(text("Text5"), "0,515");  // 0,5787 · 890 / 1000, Np 3 at Re = 570 513
-}
-
-TEST_F(MixerFixture, RefusedDisabledViscosityLeavesTheFocusAlone) {
-    fill("500", "1500", "100");
-    chooseLiquid("%4 Kağıtlı Su");
-    type("Combo2", "Su");
-    p.app.setFocus(form, c("Text9"));
-    calculate();
-    EXPECT_EQ(messages(), (std::vector<RecordingMessageBox::Shown>{{"Viskozite sayısal bir değer olmalı !", "Uyarı"}}));
-    EXPECT_EQ(p.focused(), "Form5.Text9");
-    EXPECT_FALSE(c("Text3").enabled);
-    EXPECT_EQ(text("Text5"), "");
-}
-
 TEST(MixerPictures, ImpellerChoiceSetsCaptionAndPicture) {
     TempFolder work;
     TempFolder program;
@@ -429,7 +172,7 @@ TEST(MixerPictures, ImpellerChoiceSetsCaptionAndPicture) {
     std::ofstream(program.path() / "karistirici.jpg") << "picture";
     CurrentFolder inWork(work.path());
     Program p(program.path().string());
-    Form& form = p.open("Command4");
+    Form& form = p.open<MixerForm>();
     const Control& picture = form.control("Picture1");
     EXPECT_EQ(picture.picture, (program.path() / "karistirici.jpg").string());
 
@@ -459,7 +202,7 @@ TEST(MixerCatalogue, SelectWithoutTheCatalogueShowsTheLocatorAndMainMenuUnloadsI
     CurrentFolder inWork(root.path());
     Program p;
     p.app.setCatalogueFolder(root.path() / "nowhere");
-    Form& form = p.open("Command4");
+    Form& form = p.open<MixerForm>();
     p.app.click(form, "Command2");
     EXPECT_EQ(p.loaded(), (std::vector<std::string>{"Form5", "Form10"}));
     EXPECT_TRUE(form.enabled());
@@ -472,9 +215,9 @@ TEST_F(MixerFixture, NextVisitStartsFromTheDesignTexts) {
     chooseImpeller(3);
     fill("500", "1500", "100");
     calculate();
-    p.app.click(form, "Command3");
+    click("Command3");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
-    Form& again = p.open("Command4");
+    Form& again = p.open<MixerForm>();
     EXPECT_EQ(again.control("Combo2").text, "Su");
     EXPECT_EQ(again.control("Combo1").text, "6 Kanat");
     EXPECT_EQ(again.control("Label7").caption, "Kanat yüksekliği  w [mm]");

@@ -2,13 +2,14 @@
 
 #include "screw_conveyors/screw_calc.h"
 #include "screw_conveyors/screw_tables.h"
+#include "shell/list_table.h"
 
 namespace zedezuva {
 namespace {
 
 ScrewData data(const char* material, double d, double s, double l, double beta, double phi, double i = 1,
                double sf = 1.2, double eta = 0.9) {
-    return {findScrewMaterial(material), d, s, l, beta, phi, i, sf, eta};
+    return {findItem(screwMaterials(), material), d, s, l, beta, phi, i, sf, eta};
 }
 
 // Expected values were computed separately with python3 from the formulas.

@@ -8,8 +8,8 @@ namespace zedezuva {
 namespace {
 
 using testing::Messages;
-using testing::ScrewFixture;
-using Texts = std::vector<std::string>;
+using testing::ScrewForm;
+using testing::Texts;
 
 const Texts kMaterials = {"Kuru kum",
                           "Kuru kil, küçük parçalı",
@@ -30,26 +30,13 @@ const Texts kMaterials = {"Kuru kum",
 const Texts kSizes = {"160, DIN 15262", "200, DIN 15262", "250, DIN 15262", "315, DIN 15262",  "400, DIN 15262",
                       "500, DIN 15262", "630, DIN 15262", "800, DIN 15262", "1000, DIN 15262", "Other"};
 
-// "Kuru kum", 160 mm, L 10 m, ß 0, φ 25, n 100, i 1, SF 1,2, η 0,9.
-struct ScrewForm : ScrewFixture {
-    void fillExample() {
-        type("Text1", "10");
-        type("Text4", "100");
-    }
-    void giveCapacity(const std::string& q) {
-        click("Option1");
-        type("Text3", q);
-    }
-    Texts results() const { return {text("Text3"), text("Text4"), text("Text5"), text("Text7")}; }
-};
-
 TEST_F(ScrewForm, OpensWithItsDesignState) {
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Helezon Götürücüler");
-    EXPECT_EQ(form.widthTwips(), 10185);
-    EXPECT_EQ(form.heightTwips(), 5955);
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Helezon Götürücüler");
+    EXPECT_EQ(form().widthTwips(), 10185);
+    EXPECT_EQ(form().heightTwips(), 5955);
     EXPECT_EQ(p.focused(), "Form13.Combo1");
-    EXPECT_EQ(form.control("Combo1").items, kMaterials);
-    EXPECT_EQ(form.control("Combo3").items, kSizes);
+    EXPECT_EQ(form().control("Combo1").items, kMaterials);
+    EXPECT_EQ(form().control("Combo3").items, kSizes);
     const std::pair<const char*, const char*> defaults[] = {
         {"Combo1", "Kuru kum"}, {"Combo3", "160, DIN 15262"},
         {"Text10", "160"},      {"Text9", "160"},
@@ -60,22 +47,22 @@ TEST_F(ScrewForm, OpensWithItsDesignState) {
         {"Text5", ""},          {"Text7", ""},
     };
     for (const auto& [name, value] : defaults) EXPECT_EQ(text(name), value) << name;
-    EXPECT_TRUE(form.control("Option2").value);
-    EXPECT_FALSE(form.control("Option1").value);
+    EXPECT_TRUE(form().control("Option2").value);
+    EXPECT_FALSE(form().control("Option1").value);
     for (const char* name : {"Text10", "Text9", "Command6", "Text3"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::LightGrey) << name;
+        EXPECT_FALSE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::LightGrey) << name;
     }
     for (const char* name : {"Text4", "Command4", "Command5", "Command7", "Command8"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
     }
     // Red results that the user may still type into.
     for (const char* name : {"Text5", "Text7"}) {
-        EXPECT_EQ(form.control(name).style, ControlStyle::Result) << name;
-        EXPECT_FALSE(form.control(name).locked) << name;
-        EXPECT_EQ(form.control(name).background, Background::Neutral) << name;
+        EXPECT_EQ(form().control(name).style, ControlStyle::Result) << name;
+        EXPECT_FALSE(form().control(name).locked) << name;
+        EXPECT_EQ(form().control(name).background, Background::Neutral) << name;
     }
-    EXPECT_EQ(form.uygdrive(), form.uygpath().substr(0, 2));
+    EXPECT_EQ(form().uygdrive(), form().uygpath().substr(0, 2));
 }
 
 TEST_F(ScrewForm, EveryControlIsAnnouncedByItsRow) {
@@ -107,21 +94,21 @@ TEST_F(ScrewForm, EveryControlIsAnnouncedByItsRow) {
     };
     // The order of the table is the tab order.
     std::vector<std::string> order;
-    for (const auto& c : form.controls()) {
+    for (const auto& c : form().controls()) {
         if (c->kind != ControlKind::Label && c->kind != ControlKind::PictureBox) order.push_back(c->name);
     }
     ASSERT_EQ(order.size(), std::size(named));
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& [name, announced] = named[i];
         EXPECT_EQ(order[i], name);
-        const Control& c = form.control(name);
+        const Control& c = form().control(name);
         const std::string spoken = !c.accessibleName.empty() ? c.accessibleName
-                                   : !c.buddy.empty()        ? form.control(c.buddy).caption
+                                   : !c.buddy.empty()        ? form().control(c.buddy).caption
                                                              : c.caption;
         EXPECT_EQ(spoken, announced) << name;
     }
-    EXPECT_EQ(form.control("Label1").caption, "Helezon Götürücüler");
-    EXPECT_EQ(form.control("Label15").caption,
+    EXPECT_EQ(form().control("Label1").caption, "Helezon Götürücüler");
+    EXPECT_EQ(form().control("Label15").caption,
               "Not: Tane büyüklüğü, helezon kanadı ile dış cidar arasında sıkışmayacak kadar küçük kabul ediliyor. "
               "Sıkışmalar yok kabul ediliyor.");
 }
@@ -136,10 +123,10 @@ TEST_F(ScrewForm, PickingAScrewSizeWritesItsDiameterAndPitch) {
         EXPECT_EQ(text("Text10"), written[i].first);
         EXPECT_EQ(text("Text9"), written[i].second);
         for (const char* name : {"Text10", "Text9", "Command6"}) {
-            EXPECT_FALSE(form.control(name).enabled) << name;
-            EXPECT_EQ(form.control(name).background, Background::LightGrey) << name;
+            EXPECT_FALSE(form().control(name).enabled) << name;
+            EXPECT_EQ(form().control(name).background, Background::LightGrey) << name;
         }
-        EXPECT_EQ(form.control("Combo3").fontName, "Türkçe");
+        EXPECT_EQ(form().control("Combo3").fontName, "Türkçe");
     }
     EXPECT_EQ(p.focused(), "Form13.Combo1");
 
@@ -148,288 +135,37 @@ TEST_F(ScrewForm, PickingAScrewSizeWritesItsDiameterAndPitch) {
     EXPECT_EQ(text("Text9"), "");
     EXPECT_EQ(p.focused(), "Form13.Text10");
     for (const char* name : {"Text10", "Text9", "Command6"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::Window) << name;
     }
 
     // Typing an item's text runs none of this.
     type("Text10", "333");
     type("Combo3", "200, DIN 15262");
     EXPECT_EQ(text("Text10"), "333");
-    EXPECT_TRUE(form.control("Text10").enabled);
+    EXPECT_TRUE(form().control("Text10").enabled);
 }
 
 TEST_F(ScrewForm, OptionsSwitchWhichOfSpeedAndCapacityIsGiven) {
     type("Text4", "100");
     click("Option1");
-    EXPECT_TRUE(form.control("Text3").enabled);
-    EXPECT_EQ(form.control("Text3").background, Background::Window);
+    EXPECT_TRUE(form().control("Text3").enabled);
+    EXPECT_EQ(form().control("Text3").background, Background::Window);
     for (const char* name : {"Text4", "Command4"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::LightGrey) << name;
+        EXPECT_FALSE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::LightGrey) << name;
     }
     type("Text3", "7,4");
     click("Option2");
-    EXPECT_FALSE(form.control("Option1").value);
-    EXPECT_FALSE(form.control("Text3").enabled);
-    EXPECT_EQ(form.control("Text3").background, Background::LightGrey);
+    EXPECT_FALSE(form().control("Option1").value);
+    EXPECT_FALSE(form().control("Text3").enabled);
+    EXPECT_EQ(form().control("Text3").background, Background::LightGrey);
     for (const char* name : {"Text4", "Command4"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::Window) << name;
     }
     EXPECT_EQ(text("Text4"), "100");
     EXPECT_EQ(text("Text3"), "7,4");
-}
-
-TEST_F(ScrewForm, SpeedGivenAndCapacityGivenWorkedExamples) {
-    fillExample();
-    calculate();
-    EXPECT_EQ(messages(), Messages{});
-    EXPECT_EQ(results(), (Texts{"7,4", "100", "1,052", "100"}));
-
-    // The computed speed 100,29 is shown whole but warned about, and the
-    // required speed comes from the unrounded speed: 2 · 100,29 = 200,59.
-    giveCapacity("7,4");
-    type("Text6", "2");
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Daha düşük helezon devri önerilir !"});
-    EXPECT_EQ(results(), (Texts{"7,4", "100", "1,055", "201"}));
-    EXPECT_FALSE(form.control("Text4").enabled);
-}
-
-TEST_F(ScrewForm, WholeSpeedsRoundHalfToEven) {
-    fillExample();
-    const std::pair<const char*, const char*> cases[] = {{"100,5", "100"}, {"101,5", "102"}, {"99,49", "99"}};
-    for (const auto& [typed, shown] : cases) {
-        type("Text4", typed);
-        calculate();
-        messages();
-        EXPECT_EQ(text("Text7"), shown) << typed;
-    }
-}
-
-TEST_F(ScrewForm, WarningsFollowTheResultsInOrder) {
-    fillExample();
-    type("Text11", "50");
-    type("Text4", "101");
-    calculate();
-    EXPECT_EQ(messages(),
-              (Messages{"Uyarı: Yükleme verimi çok yüksek seçilmiş!", "Uyarı: Daha düşük helezon devri önerilir !"}));
-    EXPECT_EQ(text("Text3"), "14,9");
-    EXPECT_EQ(text("Text7"), "101");
-
-    type("Text11", "49,99");
-    type("Text4", "100");
-    calculate();
-    EXPECT_EQ(messages(), Messages{});
-    EXPECT_EQ(text("Text3"), "14,8");
-}
-
-TEST_F(ScrewForm, InclinationAndDiameterBandsReachTheResults) {
-    struct Case {
-        const char* beta;
-        const char* diameter;
-        const char* speed;
-        Texts results;
-        Messages warnings;
-    };
-    const Case cases[] = {
-        {"2,5", "160", "100", {"7,4", "100", "1,063", "100"}, {}},
-        {"2,51", "160", "100", {"6,6", "100", "0,957", "100"}, {}},
-        {"90", "160", "100", {"3,7", "100", "0,657", "100"}, {}},
-        {"0", "80", "105", {"1", "105", "0,138", "105"}, {}},
-        {"0", "125", "101", {"3,6", "101", "0,507", "101"}, {"Uyarı: Daha düşük helezon devri önerilir !"}},
-        {"0", "550", "51", {"152,8", "51", "21,79", "51"}, {"Uyarı: Daha düşük helezon devri önerilir !"}},
-    };
-    choose("Combo3", 9);
-    for (const Case& c : cases) {
-        type("Text10", c.diameter);
-        type("Text9", c.diameter);
-        type("Text1", "10");
-        type("Text2", c.beta);
-        type("Text4", c.speed);
-        calculate();
-        EXPECT_EQ(messages(), c.warnings) << c.beta << " " << c.diameter;
-        EXPECT_EQ(results(), c.results) << c.beta << " " << c.diameter;
-    }
-}
-
-TEST_F(ScrewForm, EachFieldIsRefusedInOrderWithItsMessage) {
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* message;
-        bool emptied;
-    };
-    const Case cases[] = {
-        {"Text10", "", "D Çapı sayısal bir değer olmalı!", true},
-        {"Text10", "abc", "D Çapı sayısal bir değer olmalı!", true},
-        {"Text10", ",5", "D Çapı sayısal bir değer olmalı!", true},
-        {"Text10", "1.60", "Lütfen . yerine , kullanın.", false},
-        {"Text10", "79,99", "D Çapı pozitif ve 80mm den büyük olmalı!", false},
-        {"Text9", "x", "S Adımı sayısal bir değer olmalı!", true},
-        {"Text9", "0", "S Adımı pozitif bir değer olmalı!", false},
-        {"Text1", "", "L Uzunluğu sayısal bir değer olmalı!", true},
-        {"Text1", "1.5", "Lütfen . yerine , kullanın.", false},
-        {"Text1", "0", "L uzunluğu pozitif bir sayı olmalı!", false},
-        {"Text2", "a", "Eğim açısı sayısal bir sayı olmalı!", false},
-        {"Text2", "-0,01", "Eğim açısı 0-90 derece arasında olmalı!", false},
-        {"Text2", "90,01", "Eğim açısı 0-90 derece arasında olmalı!", false},
-        {"Text11", "", "Efficiency must be a numerical value !", false},
-        {"Text11", "0", "Verim 100 den küçük pozitif bir sayı olmalı!", false},
-        {"Text11", "100,01", "Verim 100 den küçük pozitif bir sayı olmalı!", false},
-        {"Text4", "hızlı", "Devir sayısal bir değer olmalı!", false},
-        {"Text4", "0", "Hız pozitif bir değer olmalı!", false},
-        {"Text6", "", "Tahvil oranı sayısal bir değer olmalı !", false},
-        {"Text6", "-1", "Tahvil oranı pozitif bir değer olmalı !", false},
-        {"Text8", "?", "Emniyet katsayısı sayısal bir değer olmalı!", false},
-        {"Text8", "0", "Emniyet katsayısı pozitif bir değer olmalı!", false},
-        {"Text12", "", "Efficiency must be a numerical value !", false},
-        {"Text12", "0.9", "Lütfen . yerine , kullanın.", false},
-        {"Text12", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!", false},
-        {"Text12", "0", "Verim 1'den küçük pozitif bir sayı olmalı!", false},
-    };
-    choose("Combo3", 9);
-    auto fillValid = [this] {
-        const std::pair<const char*, const char*> valid[] = {
-            {"Text10", "160"}, {"Text9", "160"}, {"Text1", "10"},  {"Text2", "0"},    {"Text11", "25"},
-            {"Text4", "100"},  {"Text6", "1"},   {"Text8", "1,2"}, {"Text12", "0,9"},
-        };
-        for (const auto& [name, value] : valid) type(name, value);
-    };
-    fillValid();
-    calculate();
-    const Texts computed = {text("Text3"), text("Text5"), text("Text7")};
-    ASSERT_EQ(computed, (Texts{"7,4", "1,052", "100"}));
-    for (const Case& c : cases) {
-        fillValid();
-        // A later field is broken too: only the first refusal is reported.
-        if (std::string(c.field) != "Text12") type("Text12", "2");
-        type(c.field, c.typed);
-        calculate();
-        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.field << " '" << c.typed << "'";
-        EXPECT_EQ(p.focused(), std::string("Form13.") + c.field);
-        EXPECT_EQ(text(c.field), c.emptied ? "" : c.typed) << c.field;
-        EXPECT_EQ((Texts{text("Text3"), text("Text5"), text("Text7")}), computed) << "results stay as they were";
-    }
-}
-
-TEST_F(ScrewForm, EdgeValuesAreAccepted) {
-    choose("Combo3", 9);
-    const std::pair<const char*, const char*> edges[] = {
-        {"Text10", "80"},
-        {"Text2", "90"},
-        {"Text11", "100"},
-        {"Text12", "1"},
-    };
-    for (const auto& [field, value] : edges) {
-        type("Text10", "160");
-        type("Text9", "160");
-        type("Text1", "10");
-        type("Text2", "0");
-        type("Text11", "25");
-        type("Text4", "1");
-        type("Text12", "0,9");
-        type(field, value);
-        calculate();
-        for (const std::string& m : messages()) EXPECT_EQ(m.find("Uyarı: Yükleme"), 0u) << field << ": " << m;
-        EXPECT_NE(text("Text5"), "") << field;
-        type("Text5", "");
-    }
-}
-
-TEST_F(ScrewForm, OnlyTheGivenOneOfSpeedAndCapacityIsRead) {
-    fillExample();
-    type("Text3", "not read");
-    calculate();
-    EXPECT_EQ(messages(), Messages{});
-    giveCapacity("");
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Kapasite sayısal bir değer olmalı!"});
-    EXPECT_EQ(p.focused(), "Form13.Text3");
-    type("Text3", "0");
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Kapasite pozitif bir değer olmalı!"});
-}
-
-TEST_F(ScrewForm, ListTextsThatAreNoItemsAreRefusedAndReset) {
-    fillExample();
-    calculate();
-    p.app.takeFocusRequest();
-    type("Combo1", "kuru kum");
-    type("Combo3", "Other ");
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen geçerli bir malzeme seçiniz!"});
-    EXPECT_EQ(text("Combo1"), "Kuru kum");
-    EXPECT_EQ(form.control("Combo1").listIndex, 0);
-    EXPECT_EQ(p.focused(), "");
-
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen geçerli bir helezon çapı seçiniz!"});
-    EXPECT_EQ(text("Combo3"), "160, DIN 15262");
-    EXPECT_EQ(p.focused(), "");
-    EXPECT_EQ(form.control("Combo1").fontName, "");
-}
-
-TEST_F(ScrewForm, ResettingTheSizeLeavesDiameterAndPitchAlone) {
-    choose("Combo3", 9);
-    type("Text10", "250");
-    type("Text9", "200");
-    type("Combo3", "250");
-    fillExample();
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen geçerli bir helezon çapı seçiniz!"});
-    EXPECT_EQ(text("Combo3"), "160, DIN 15262");
-    EXPECT_EQ(text("Text10"), "250");
-    EXPECT_EQ(text("Text9"), "200");
-    EXPECT_TRUE(form.control("Text10").enabled);
-}
-
-TEST_F(ScrewForm, TypedSizeComputesWithTheDiameterShown) {
-    fillExample();
-    type("Combo3", "200, DIN 15262");
-    calculate();
-    EXPECT_EQ(messages(), Messages{});
-    EXPECT_EQ(text("Text10"), "160");
-    EXPECT_EQ(text("Text3"), "7,4");
-}
-
-TEST_F(ScrewForm, TypedMaterialItemComputesWithThatMaterial) {
-    fillExample();
-    type("Combo1", "Buğday");
-    calculate();
-    EXPECT_EQ(messages(), Messages{});
-    // γ 7,5 instead of 15 halves the flow; λ 2,5 instead of 4.
-    EXPECT_EQ(text("Text3"), "3,7");
-    EXPECT_EQ(text("Text5"), "0,329");
-}
-
-TEST_F(ScrewForm, AbsurdEntriesShowNoInfinity) {
-    // Flow and length of about 10^300 each make a power beyond any double.
-    fillExample();
-    type("Text4", std::string(300, '9'));
-    type("Text1", std::string(300, '9'));
-    type("Text6", std::string(20, '9'));
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Daha düşük helezon devri önerilir !"});
-    EXPECT_EQ(text("Text3"), "7,37841321100917E+298");
-    EXPECT_EQ(text("Text5"), "---");
-    EXPECT_EQ(text("Text7"), "---");
-
-    giveCapacity(std::string(308, '9'));
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: Daha düşük helezon devri önerilir !"});
-    EXPECT_EQ(text("Text4"), "---");
-    EXPECT_EQ(text("Text7"), "---");
-}
-
-TEST_F(ScrewForm, RefusedDisabledFieldLeavesTheFocusWhereItIs) {
-    fillExample();
-    p.app.takeFocusRequest();
-    form.control("Text9").text = "";
-    calculate();
-    EXPECT_EQ(messages(), Messages{"Uyarı: S Adımı sayısal bir değer olmalı!"});
-    EXPECT_EQ(p.focused(), "");
 }
 
 TEST_F(ScrewForm, PitchProposal) {
@@ -506,7 +242,7 @@ TEST(ScrewFormNavigation, SelectFallsBackToTheLocatorAndMainMenuStartsAfresh) {
     testing::CurrentFolder current(work.path());
     testing::Program p;
     p.app.setCatalogueFolder(work.path() / "no catalogue here");
-    Form* screw = &p.open("Command8");
+    Form* screw = &p.open<ScrewConveyorForm>();
     p.app.typeText(*screw, "Text1", "10");
     p.app.click(*screw, "Command2");
     ASSERT_NE(p.app.find("Form10"), nullptr);
@@ -515,7 +251,7 @@ TEST(ScrewFormNavigation, SelectFallsBackToTheLocatorAndMainMenuStartsAfresh) {
 
     p.app.click(*screw, "Command3");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
-    screw = &p.open("Command8");
+    screw = &p.open<ScrewConveyorForm>();
     EXPECT_EQ(screw->control("Text1").text, "");
 }
 
@@ -530,7 +266,7 @@ TEST(ScrewFormPictures, IllustrationAndIconsComeFromBesideTheProgramFirst) {
     }
     testing::CurrentFolder current(work.path());
     testing::Program p(program.path().string());
-    Form& form = p.open("Command8");
+    Form& form = p.open<ScrewConveyorForm>();
     const std::pair<const char*, const char*> pictures[] = {
         {"Picture1", "helezon.jpg"},       {"Command6", "helezon_adim.png"},  {"Command8", "helezon_bilgi.png"},
         {"Command5", "helezon_verim.png"}, {"Command7", "helezon_bilgi.png"}, {"Command4", "helezon_devir.png"},
@@ -546,7 +282,7 @@ TEST(ScrewFormPictures, WorkingFolderServesOnlyWhenTheProgramHasNoCopyAndMissing
     std::ofstream(work.path() / "helezon.jpg") << "x";
     testing::CurrentFolder current(work.path());
     testing::Program p(program.path().string());
-    Form& form = p.open("Command8");
+    Form& form = p.open<ScrewConveyorForm>();
     EXPECT_EQ(form.control("Picture1").picture, (work.path() / "helezon.jpg").string());
     EXPECT_EQ(form.control("Command4").picture, "");
 }

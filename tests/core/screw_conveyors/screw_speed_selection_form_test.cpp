@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "screw_fixture.h"
+#include "form_fixture.h"
+#include "screw_conveyors/screw_conveyor_form.h"
+#include "screw_conveyors/screw_speed_selection_form.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::Messages;
-using testing::ScrewFixture;
 using Names = std::vector<std::string>;
 
-struct SpeedSelection : ScrewFixture {
-    Form* dialog() const { return p.app.find("Form14"); }
+struct SpeedSelection : testing::FormFixture<ScrewConveyorForm> {
+    ScrewSpeedSelectionForm* speedDialog() const { return dialog<ScrewSpeedSelectionForm>(); }
     bool open() {
         click("Command4");
-        return dialog() && dialog()->visible();
+        return speedDialog() && speedDialog()->visible();
     }
-    void clickDialog(const char* control) { p.app.click(*dialog(), control); }
+    void clickDialog(const char* control) { p.app.click(*speedDialog(), control); }
     // Opens the dialog, picks an option and accepts it.
     std::string select(const char* option) {
         EXPECT_TRUE(open());
@@ -28,19 +29,19 @@ struct SpeedSelection : ScrewFixture {
 TEST_F(SpeedSelection, OpensOverTheDisabledForm) {
     ASSERT_TRUE(open());
     EXPECT_EQ(messages(), Messages{});
-    EXPECT_EQ(dialog()->caption(), "Devir seçimi");
-    EXPECT_EQ(dialog()->widthTwips(), 3500);
-    EXPECT_EQ(dialog()->heightTwips(), 2400);
-    EXPECT_EQ(dialog()->role(), FormRole::Dialog);
-    EXPECT_FALSE(form.enabled());
+    EXPECT_EQ(speedDialog()->caption(), "Devir seçimi");
+    EXPECT_EQ(speedDialog()->widthTwips(), 3500);
+    EXPECT_EQ(speedDialog()->heightTwips(), 2400);
+    EXPECT_EQ(speedDialog()->role(), FormRole::Dialog);
+    EXPECT_FALSE(form().enabled());
     const std::pair<const char*, const char*> options[] = {
         {"Option1", "Maximum devir"}, {"Option2", "Ortalama devir"}, {"Option3", "Minimum Devir"}};
     for (const auto& [name, caption] : options) {
-        EXPECT_EQ(dialog()->control(name).caption, caption);
-        EXPECT_EQ(dialog()->control(name).value, std::string(name) == "Option1");
+        EXPECT_EQ(speedDialog()->control(name).caption, caption);
+        EXPECT_EQ(speedDialog()->control(name).value, std::string(name) == "Option1");
     }
-    EXPECT_EQ(dialog()->control("Command1").caption, "Seç");
-    EXPECT_EQ(dialog()->control("Command2").caption, "İptal");
+    EXPECT_EQ(speedDialog()->control("Command1").caption, "Seç");
+    EXPECT_EQ(speedDialog()->control("Command2").caption, "İptal");
 }
 
 TEST_F(SpeedSelection, OpeningChecksInOrder) {
@@ -72,8 +73,8 @@ TEST_F(SpeedSelection, OpeningChecksInOrder) {
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message});
         EXPECT_EQ(p.focused(), c.focus) << c.field << " " << c.typed;
         EXPECT_EQ(text(c.field), c.textAfter);
-        EXPECT_TRUE(form.enabled());
-        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_TRUE(form().enabled());
+        EXPECT_EQ(speedDialog(), nullptr);
     }
 }
 
@@ -107,8 +108,8 @@ TEST_F(SpeedSelection, WritesTheChosenSpeedRoundedToAWholeNumber) {
         EXPECT_EQ(select("Option2"), c.average) << c.diameter << " " << c.beta;
         EXPECT_EQ(select("Option3"), c.minimum) << c.diameter << " " << c.beta;
         EXPECT_EQ(messages(), Messages{});
-        EXPECT_TRUE(form.enabled());
-        EXPECT_FALSE(dialog()->visible());
+        EXPECT_TRUE(form().enabled());
+        EXPECT_FALSE(speedDialog()->visible());
     }
 }
 
@@ -134,16 +135,16 @@ TEST_F(SpeedSelection, MaximumSpeedTiesGoToEvenAndMayExceedTheLimit) {
 TEST_F(SpeedSelection, HiddenItKeepsItsOptionUntilTheMenu) {
     select("Option3");
     ASSERT_TRUE(open());
-    EXPECT_TRUE(dialog()->control("Option3").value);
-    EXPECT_FALSE(dialog()->control("Option1").value);
+    EXPECT_TRUE(speedDialog()->control("Option3").value);
+    EXPECT_FALSE(speedDialog()->control("Option1").value);
     clickDialog("Command2");
-    EXPECT_FALSE(dialog()->visible());
-    EXPECT_TRUE(form.enabled());
+    EXPECT_FALSE(speedDialog()->visible());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text4"), "24");
 
     click("Command3");
     EXPECT_EQ(p.loaded(), Names{"Form2"});
-    Form& again = p.open("Command8");
+    Form& again = p.open<ScrewConveyorForm>();
     p.app.click(again, "Command4");
     EXPECT_TRUE(p.app.find("Form14")->control("Option1").value);
 }
@@ -151,17 +152,17 @@ TEST_F(SpeedSelection, HiddenItKeepsItsOptionUntilTheMenu) {
 TEST_F(SpeedSelection, CloseBoxUnloadsAndEnables) {
     ASSERT_TRUE(open());
     clickDialog("Option2");
-    p.app.closeBox(*dialog());
-    EXPECT_EQ(dialog(), nullptr);
-    EXPECT_TRUE(form.enabled());
+    p.app.closeBox(*speedDialog());
+    EXPECT_EQ(speedDialog(), nullptr);
+    EXPECT_TRUE(form().enabled());
     ASSERT_TRUE(open());
-    EXPECT_TRUE(dialog()->control("Option1").value);
+    EXPECT_TRUE(speedDialog()->control("Option1").value);
 }
 
 TEST_F(SpeedSelection, CloseBoxOfTheFormEndsTheProgramAfterACancelledDialog) {
     ASSERT_TRUE(open());
     clickDialog("Command2");
-    p.app.closeBox(form);
+    p.app.closeBox(form());
     EXPECT_FALSE(p.app.running());
 }
 
@@ -187,23 +188,23 @@ TEST_F(SpeedSelection, SelectChecksDiameterAndInclinationAgain) {
         type("Text10", "160");
         type("Text4", "77");
         ASSERT_TRUE(open());
-        form.control("Text2").text = "0";
-        form.control(c.field).text = c.typed;
+        form().control("Text2").text = "0";
+        form().control(c.field).text = c.typed;
         clickDialog("Command1");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.field << " " << c.typed;
         EXPECT_EQ(p.focused(), std::string("Form13.") + c.field);
         EXPECT_EQ(text(c.field), c.textAfter);
         EXPECT_EQ(text("Text4"), "77");
-        EXPECT_TRUE(form.enabled());
-        EXPECT_FALSE(dialog()->visible());
-        form.control("Text2").text = "0";
+        EXPECT_TRUE(form().enabled());
+        EXPECT_FALSE(speedDialog()->visible());
+        form().control("Text2").text = "0";
     }
 
     // A diameter locked by a standard size cannot take the focus.
     choose("Combo3", 0);
     ASSERT_TRUE(open());
     p.app.takeFocusRequest();
-    form.control("Text10").text = "0";
+    form().control("Text10").text = "0";
     clickDialog("Command1");
     EXPECT_EQ(messages(), Messages{"Uyarı: D Çapı pozitif bir değer olmalı!"});
     EXPECT_EQ(p.focused(), "");
@@ -211,7 +212,7 @@ TEST_F(SpeedSelection, SelectChecksDiameterAndInclinationAgain) {
 
 TEST_F(SpeedSelection, SelectTakesADiameterBelowTheSmallestBand) {
     ASSERT_TRUE(open());
-    form.control("Text10").text = "50";
+    form().control("Text10").text = "50";
     clickDialog("Command1");
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text4"), "105");

@@ -1,42 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "program_fixture.h"
+#include "sheet_rolling/sheet_rolling_form.h"
+#include "shell/metal_form_fixture.h"
 
 namespace zedezuva {
 namespace {
 
-using testing::Program;
-using Fields = std::map<std::string, std::string>;
-using Results = std::vector<std::string>;
+using testing::Fields;
+using testing::Texts;
 
 // Thin strip under large rolls: σ 37, h0 2, h1 1,5, w 1000, v 1, D 300.
 const Fields kReference{{"Text2", "2"},    {"Text3", "1,5"}, {"Text1", "1000"}, {"Text4", "1"},
                         {"Text10", "300"}, {"Text6", "1"},   {"Text8", "1,2"},  {"Text9", "0,9"}};
-const Results kReferenceResults{"180,72", "63,7"};
+const Texts kReferenceResults{"180,72", "63,7"};
 
-struct SheetRollingFixture : ::testing::Test {
-    SheetRollingFixture() : form(p.open("Command7")) {}
-
-    void type(const std::string& field, const std::string& text) { p.app.typeText(form, field, text); }
-    void fill(const Fields& fields) {
-        for (const auto& [field, text] : fields) type(field, text);
-    }
-    void calculate() { p.app.click(form, "Command1"); }
-    std::string text(const char* field) const { return form.control(field).text; }
-    Results results() const { return {text("Text5"), text("Text7")}; }
-
-    Program p;
-    Form& form;
+struct SheetRollingFixture : testing::MetalFormFixture<SheetRollingForm> {
+    Texts results() const { return texts({"Text5", "Text7"}); }
 };
 
 TEST_F(SheetRollingFixture, OpensWithItsDesign) {
-    EXPECT_EQ(form.name(), "Form8");
-    EXPECT_EQ(form.caption(), "DORVAK ZADEDEDE - Soğuk Sac Haddeleme");
-    EXPECT_EQ(form.widthTwips(), 10605);
-    EXPECT_EQ(form.heightTwips(), 6200);
-    EXPECT_EQ(form.control("Label1").caption, "Soğuk Sac Haddeleme");
+    EXPECT_EQ(form().name(), "Form8");
+    EXPECT_EQ(form().caption(), "DORVAK ZADEDEDE - Soğuk Sac Haddeleme");
+    EXPECT_EQ(form().widthTwips(), 10605);
+    EXPECT_EQ(form().heightTwips(), 6200);
+    EXPECT_EQ(form().control("Label1").caption, "Soğuk Sac Haddeleme");
     EXPECT_EQ(p.focused(), "Form8.Combo2");
     const std::pair<const char*, const char*> labels[] = {
         {"Combo2", "Sac malzemesi"},
@@ -54,25 +41,14 @@ TEST_F(SheetRollingFixture, OpensWithItsDesign) {
         {"Text7", "Gerekli hız [d/d]"},
     };
     for (const auto& [field, label] : labels)
-        EXPECT_EQ(form.control(form.control(field).buddy).caption, label) << field;
-    EXPECT_EQ(text("Combo2"), "Çelik St37");
-    EXPECT_EQ(text("Text6"), "1");
-    EXPECT_EQ(text("Text8"), "1,2");
-    EXPECT_EQ(text("Text9"), "0,9");
-    EXPECT_EQ(text("Text11"), "37");
-    EXPECT_FALSE(form.control("Text11").enabled);
-    EXPECT_EQ(text("Text12"), "");
-    EXPECT_FALSE(form.control("Text12").enabled);
-    for (const char* result : {"Text5", "Text7"}) {
-        EXPECT_TRUE(form.control(result).locked) << result;
-        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
-    }
+        EXPECT_EQ(form().control(form().control(field).buddy).caption, label) << field;
+    expectSharedDesignState();
 }
 
 TEST_F(SheetRollingFixture, AcceptedEntriesGiveTheirResults) {
     struct Case {
         Fields changed;  // over the reference entries
-        Results results;
+        Texts results;
     };
     const Case cases[] = {
         {{}, kReferenceResults},
@@ -91,74 +67,79 @@ TEST_F(SheetRollingFixture, AcceptedEntriesGiveTheirResults) {
         fill(kReference);
         fill(c.changed);
         calculate();
-        EXPECT_TRUE(p.box.shown.empty()) << ::testing::PrintToString(c.changed);
+        EXPECT_EQ(messages(), testing::Messages{}) << ::testing::PrintToString(c.changed);
         EXPECT_EQ(results(), c.results) << ::testing::PrintToString(c.changed);
         EXPECT_EQ(text("Text12"), "") << "never written";
     }
 }
 
 TEST_F(SheetRollingFixture, EachRefusalWarnsFocusesItsFieldAndKeepsTheResults) {
-    struct Case {
-        Fields changed;
-        const char* focus;
-        const char* message;
+    const testing::Refusal refusals[] = {
+        {"Text11", "", "Çekme mukavemeti sayısal bir değer olmalı !"},
+        {"Text11", "-5", "Çekme mukavemeti pozitif bir değer olmalı !"},
+        {"Text2", "h", "Malzeme kalınlığı sayısal bir değer olmalı !"},
+        {"Text2", "2.5", "Lütfen . yerine , kullanın."},
+        {"Text2", "0", "Sac kalınlığı pozitif bir değer olmalı !"},
+        {"Text3", "", "Malzeme kalınlığı sayısal bir değer olmalı !"},
+        {"Text3", "0", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
+        {"Text3", "2", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
+        {"Text3", "2,01", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
+        {"Text1", "geniş", "Sac kalınlığı sayısal bir değer olmalı !"},
+        {"Text1", "0", "Sac eni pozitif bir sayı olmalı !"},
+        {"Text4", "", "Çekme hızı sayısal bir sayı olmalı !"},
+        {"Text4", "0,009", "Çekme hızı pozitif bir sayı olmalı !"},
+        {"Text10", "x", "Merdane çapı sayısal bir sayı olmalı !"},
+        {"Text10", "0", "Merdane çapı pozitif bir sayı olmalı !"},
+        {"Text6", "", "Tahvil oranı sayısal bir değer olmalı !"},
+        {"Text6", "0", "Tahvil oranı pozitif bir sayı olmalı !"},
+        {"Text8", "", "Emniyet katsayısı sayısal bir değer olmalı !"},
+        {"Text8", "-1,2", "Emniyet katsayısı pozitif bir değer olmalı !"},
+        {"Text9", "%90", "Efficiency must be a numerical value !"},
+        {"Text9", "0.9", "Lütfen . yerine , kullanın."},
+        {"Text9", "0", "Verim 1'den küçük pozitif bir sayı olmalı!"},
+        {"Text9", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!"},
     };
-    const Case cases[] = {
-        {{{"Text11", ""}}, "Text11", "Çekme mukavemeti sayısal bir değer olmalı !"},
-        {{{"Text11", "-5"}}, "Text11", "Çekme mukavemeti pozitif bir değer olmalı !"},
-        {{{"Text2", "h"}}, "Text2", "Malzeme kalınlığı sayısal bir değer olmalı !"},
-        {{{"Text2", "2.5"}}, "Text2", "Lütfen . yerine , kullanın."},
-        {{{"Text2", "0"}}, "Text2", "Sac kalınlığı pozitif bir değer olmalı !"},
-        {{{"Text3", ""}}, "Text3", "Malzeme kalınlığı sayısal bir değer olmalı !"},
-        {{{"Text3", "0"}}, "Text3", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
-        {{{"Text3", "2"}}, "Text3", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
-        {{{"Text3", "2,01"}}, "Text3", "Sac çıkış kalınlığı,giriş kalınlığımdan ince ve pozitif olmalı !"},
-        {{{"Text1", "geniş"}}, "Text1", "Sac kalınlığı sayısal bir değer olmalı !"},
-        {{{"Text1", "0"}}, "Text1", "Sac eni pozitif bir sayı olmalı !"},
-        {{{"Text4", ""}}, "Text4", "Çekme hızı sayısal bir sayı olmalı !"},
-        {{{"Text4", "0,009"}}, "Text4", "Çekme hızı pozitif bir sayı olmalı !"},
-        {{{"Text10", "x"}}, "Text10", "Merdane çapı sayısal bir sayı olmalı !"},
-        {{{"Text10", "0"}}, "Text10", "Merdane çapı pozitif bir sayı olmalı !"},
-        {{{"Text6", ""}}, "Text6", "Tahvil oranı sayısal bir değer olmalı !"},
-        {{{"Text6", "0"}}, "Text6", "Tahvil oranı pozitif bir sayı olmalı !"},
-        {{{"Text8", ""}}, "Text8", "Emniyet katsayısı sayısal bir değer olmalı !"},
-        {{{"Text8", "-1,2"}}, "Text8", "Emniyet katsayısı pozitif bir değer olmalı !"},
-        {{{"Text9", "%90"}}, "Text9", "Efficiency must be a numerical value !"},
-        {{{"Text9", "0.9"}}, "Text9", "Lütfen . yerine , kullanın."},
-        {{{"Text9", "0"}}, "Text9", "Verim 1'den küçük pozitif bir sayı olmalı!"},
-        {{{"Text9", "1,01"}}, "Text9", "Verim 1'den küçük pozitif bir sayı olmalı!"},
-        // 2,7183^x overflows: refused as the roll diameter, never "Inf".
-        {{{"Text2", "0,02"}, {"Text3", "0,01"}, {"Text10", "1000000000"}},
-         "Text10",
-         "Merdane çapı pozitif bir sayı olmalı !"},
+    auto fillReference = [this] {
+        fill(kReference);
+        type("Text11", "37");
+    };
+    // The efficiency, read last, is broken too: only the first refusal is reported.
+    auto breakLater = [this](const testing::Refusal& r) {
+        if (std::string(r.field) != "Text9") type("Text9", "2");
+    };
+    choose("Combo2", 11);  // "Kendi değerim": the strength becomes editable
+    fillReference();
+    calculate();
+    ASSERT_EQ(results(), kReferenceResults);
+    expectRefusedInOrder(refusals, fillReference, breakLater, {"Text5", "Text7"});
+}
+
+// Overflowing entries never show "Inf" or "NaN": a power or speed that is no
+// number is refused as the roll diameter.
+TEST_F(SheetRollingFixture, OverflowingResultsAreRefusedAsTheRollDiameter) {
+    const Fields cases[] = {
+        // 2,7183^x overflows.
+        {{"Text2", "0,02"}, {"Text3", "0,01"}, {"Text10", "1000000000"}},
         // So does a speed beyond every double.
-        {{{"Text4", "1e307"}}, "Text10", "Merdane çapı pozitif bir sayı olmalı !"},
+        {{"Text4", "1e307"}},
     };
-    p.app.chooseItem(form, "Combo2", 11);
     fill(kReference);
     calculate();
     ASSERT_EQ(results(), kReferenceResults);
-    for (const Case& c : cases) {
+    for (const Fields& changed : cases) {
         fill(kReference);
-        type("Text11", "37");
-        fill(c.changed);
-        p.box.shown.clear();
+        fill(changed);
+        messages();
         calculate();
-        const std::string what = ::testing::PrintToString(c.changed);
-        ASSERT_EQ(p.box.shown.size(), 1u) << what;
-        EXPECT_EQ(p.box.shown[0], (testing::RecordingMessageBox::Shown{c.message, "Uyarı"})) << what;
-        EXPECT_EQ(p.focused(), std::string("Form8.") + c.focus) << what;
+        const std::string what = ::testing::PrintToString(changed);
+        EXPECT_EQ(messages(), testing::Messages{"Uyarı: Merdane çapı pozitif bir sayı olmalı !"}) << what;
+        EXPECT_EQ(p.focused(), "Form8.Text10") << what;
         EXPECT_EQ(results(), kReferenceResults) << what;
     }
 }
 
 TEST_F(SheetRollingFixture, EveryFieldWrongAtOnceIsReportedOneFieldPerClickInReadOrder) {
-    struct Step {
-        const char* field;
-        const char* mended;  // the list mends itself: it is reset to "Çelik St37"
-        const char* message;
-    };
-    const Step order[] = {
+    const testing::WrongField order[] = {
         {"Combo2", nullptr, "Malzeme seçimi geçerli değil !"},
         {"Text11", "37", "Çekme mukavemeti sayısal bir değer olmalı !"},
         {"Text2", "2", "Malzeme kalınlığı sayısal bir değer olmalı !"},
@@ -170,20 +151,7 @@ TEST_F(SheetRollingFixture, EveryFieldWrongAtOnceIsReportedOneFieldPerClickInRea
         {"Text8", "1,2", "Emniyet katsayısı sayısal bir değer olmalı !"},
         {"Text9", "0,9", "Efficiency must be a numerical value !"},
     };
-    p.app.chooseItem(form, "Combo2", 11);
-    for (const Step& s : order) type(s.field, "?");
-    for (const Step& s : order) {
-        p.box.shown.clear();
-        calculate();
-        ASSERT_EQ(p.box.shown.size(), 1u) << s.field;
-        EXPECT_EQ(p.box.shown[0].text, s.message) << s.field;
-        EXPECT_EQ(text("Text5"), "");
-        if (s.mended) type(s.field, s.mended);
-    }
-    p.box.shown.clear();
-    calculate();
-    EXPECT_TRUE(p.box.shown.empty());
-    EXPECT_EQ(results(), kReferenceResults);
+    expectEveryFieldReportedInReadOrder(order, {"Text5", "Text7"}, kReferenceResults);
 }
 
 }  // namespace

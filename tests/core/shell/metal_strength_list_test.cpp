@@ -1,61 +1,60 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
-#include "program_fixture.h"
+#include "sheet_rolling/sheet_rolling_form.h"
+#include "shell/metal_form_fixture.h"
+#include "wire_drawing/wire_drawing_form.h"
 
 namespace zedezuva {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Program;
-using Results = std::vector<std::string>;
+using testing::Fields;
+using testing::Messages;
+using testing::Texts;
 
-// A metal-forming form, its reference entries and what they give with the
-// strengths 43 ("Bronz") and 45 (an own value).
-struct MetalForm {
-    const char* menuButton;
-    const char* name;
-    std::map<std::string, std::string> reference;
-    Results withBronze;
-    Results withOwnValue;
+// A metal-forming form's reference entries and what they give with the
+// strengths 43 ("Bronz") and 45 (an own value): flow stress, power, speed.
+struct MetalReference {
+    Fields entries;
+    Texts withBronze;
+    Texts withOwnValue;
 };
 
-void PrintTo(const MetalForm& f, std::ostream* os) {
-    *os << f.name;
+template <class F>
+MetalReference metalReference();
+
+template <>
+MetalReference metalReference<WireDrawingForm>() {
+    return {{{"Text2", "2"}, {"Text3", "1,6"}, {"Text4", "10"}, {"Text1", "6"}, {"Text10", "500"}},
+            {"25", "4,47", "382"},
+            {"27", "4,67", "382"}};
 }
 
-const MetalForm kForms[] = {
-    {"Command6",
-     "Form7",
-     {{"Text2", "2"}, {"Text3", "1,6"}, {"Text4", "10"}, {"Text1", "6"}, {"Text10", "500"}},
-     {"25", "4,47", "382"},
-     {"27", "4,67", "382"}},
-    {"Command7",
-     "Form8",
-     {{"Text2", "2"}, {"Text3", "1,5"}, {"Text1", "1000"}, {"Text4", "1"}, {"Text10", "300"}},
-     {"", "210,03", "63,7"},
-     {"", "219,8", "63,7"}},
+template <>
+MetalReference metalReference<SheetRollingForm>() {
+    return {{{"Text2", "2"}, {"Text3", "1,5"}, {"Text1", "1000"}, {"Text4", "1"}, {"Text10", "300"}},
+            {"", "210,03", "63,7"},
+            {"", "219,8", "63,7"}};
+}
+
+template <class F>
+struct MetalListTest : testing::MetalFormFixture<F> {
+    MetalListTest() { this->fill(metalReference<F>().entries); }
+
+    void choose(int index) { testing::MetalFormFixture<F>::choose("Combo2", index); }
+    const Control& strength() const { return this->at("Text11"); }
+    const Control& list() const { return this->at("Combo2"); }
+    Texts results() const { return this->texts({"Text12", "Text5", "Text7"}); }
+    std::string field(const char* name) const { return std::string(F::kName) + "." + name; }
 };
 
-struct MetalListTest : ::testing::TestWithParam<MetalForm> {
-    MetalListTest() : form(p.open(GetParam().menuButton)) {
-        for (const auto& [field, text] : GetParam().reference) p.app.typeText(form, field, text);
-    }
-    void choose(int index) { p.app.chooseItem(form, "Combo2", index); }
-    void calculate() { p.app.click(form, "Command1"); }
-    const Control& strength() const { return form.control("Text11"); }
-    const Control& list() const { return form.control("Combo2"); }
-    Results results() const {
-        return {form.control("Text12").text, form.control("Text5").text, form.control("Text7").text};
-    }
+using MetalForms = ::testing::Types<WireDrawingForm, SheetRollingForm>;
 
-    Program p;
-    Form& form;
-};
+TYPED_TEST_SUITE(MetalListTest, MetalForms);
 
-TEST_P(MetalListTest, EachMetalPickedWritesItsStrengthAndLocksTheField) {
+TYPED_TEST(MetalListTest, EachMetalPickedWritesItsStrengthAndLocksTheField) {
     const std::pair<const char*, const char*> metals[] = {
         {"Çelik St37", "37"},    {"Çelik St42", "42"},           {"Çelik St50", "50"},
         {"Çelik St60", "60"},    {"Çelik St70", "70"},           {"Paslanmaz Çelik", "60"},
@@ -65,116 +64,111 @@ TEST_P(MetalListTest, EachMetalPickedWritesItsStrengthAndLocksTheField) {
     std::vector<std::string> items;
     for (const auto& [metal, value] : metals) items.emplace_back(metal);
     items.emplace_back("Kendi değerim");
-    ASSERT_EQ(list().items, items);
+    ASSERT_EQ(this->list().items, items);
     for (int i = 0; i < 11; ++i) {
-        choose(11);
-        choose(i);
-        EXPECT_EQ(list().text, metals[i].first);
-        EXPECT_EQ(strength().text, metals[i].second) << metals[i].first;
-        EXPECT_FALSE(strength().enabled) << metals[i].first;
-        EXPECT_EQ(list().fontName, "Türkçe");
+        this->choose(11);
+        this->choose(i);
+        EXPECT_EQ(this->list().text, metals[i].first);
+        EXPECT_EQ(this->strength().text, metals[i].second) << metals[i].first;
+        EXPECT_FALSE(this->strength().enabled) << metals[i].first;
+        EXPECT_EQ(this->list().fontName, "Türkçe");
     }
 }
 
-TEST_P(MetalListTest, OwnValueKeepsTheStrengthMakesItEditableAndFocusesIt) {
-    choose(8);  // "Bronz"
-    choose(11);
-    EXPECT_EQ(strength().text, "43");
-    EXPECT_TRUE(strength().enabled);
-    EXPECT_EQ(p.focused(), std::string(GetParam().name) + ".Text11");
-    p.app.typeText(form, "Text11", "45");
-    calculate();
-    EXPECT_TRUE(p.box.shown.empty());
-    EXPECT_EQ(results(), GetParam().withOwnValue);
+TYPED_TEST(MetalListTest, OwnValueKeepsTheStrengthMakesItEditableAndFocusesIt) {
+    const MetalReference reference = metalReference<TypeParam>();
+    this->choose(8);  // "Bronz"
+    this->choose(11);
+    EXPECT_EQ(this->strength().text, "43");
+    EXPECT_TRUE(this->strength().enabled);
+    EXPECT_EQ(this->p.focused(), this->field("Text11"));
+    this->type("Text11", "45");
+    this->calculate();
+    EXPECT_EQ(this->messages(), Messages{});
+    EXPECT_EQ(this->results(), reference.withOwnValue);
     // A refused list text leaves the own value and its field as they are.
-    p.app.typeText(form, "Combo2", "Kendi");
-    calculate();
-    EXPECT_EQ(p.box.shown.size(), 1u);
-    EXPECT_EQ(list().text, "Çelik St37");
-    EXPECT_EQ(strength().text, "45");
-    EXPECT_TRUE(strength().enabled);
-    choose(6);  // "Bakır"
-    EXPECT_EQ(strength().text, "23");
-    EXPECT_FALSE(strength().enabled);
+    this->type("Combo2", "Kendi");
+    this->calculate();
+    EXPECT_EQ(this->messages().size(), 1u);
+    EXPECT_EQ(this->list().text, "Çelik St37");
+    EXPECT_EQ(this->strength().text, "45");
+    EXPECT_TRUE(this->strength().enabled);
+    this->choose(6);  // "Bakır"
+    EXPECT_EQ(this->strength().text, "23");
+    EXPECT_FALSE(this->strength().enabled);
 }
 
-TEST_P(MetalListTest, TypedTextsAreNeverAClickAndWrongOnesAreResetAtCalculation) {
-    choose(8);  // "Bronz"
+TYPED_TEST(MetalListTest, TypedTextsAreNeverAClickAndWrongOnesAreResetAtCalculation) {
+    const MetalReference reference = metalReference<TypeParam>();
+    this->choose(8);  // "Bronz"
     // A typed item name is accepted but writes no strength.
-    p.app.typeText(form, "Combo2", "Fosfor Bronzu");
-    EXPECT_EQ(strength().text, "43");
-    calculate();
-    ASSERT_TRUE(p.box.shown.empty());
-    ASSERT_EQ(results(), GetParam().withBronze);
+    this->type("Combo2", "Fosfor Bronzu");
+    EXPECT_EQ(this->strength().text, "43");
+    this->calculate();
+    ASSERT_EQ(this->messages(), Messages{});
+    ASSERT_EQ(this->results(), reference.withBronze);
 
     // The focus stands in another field, where a refusal put it.
-    p.app.typeText(form, "Text2", "");
-    calculate();
-    p.app.typeText(form, "Text2", "2");
-    const std::string focus = std::string(GetParam().name) + ".Text2";
-    ASSERT_EQ(p.focused(), focus);
+    this->type("Text2", "");
+    this->calculate();
+    this->type("Text2", "2");
+    ASSERT_EQ(this->p.focused(), this->field("Text2"));
     for (const char* typed : {"fosfor bronzu", "Bronz ", "Demir"}) {
-        p.app.typeText(form, "Combo2", typed);
-        EXPECT_EQ(strength().text, "43") << typed;
-        p.box.shown.clear();
-        calculate();
-        ASSERT_EQ(p.box.shown.size(), 1u) << typed;
-        EXPECT_EQ(p.box.shown[0], (testing::RecordingMessageBox::Shown{"Malzeme seçimi geçerli değil !", "Uyarı"}));
-        EXPECT_EQ(list().text, "Çelik St37") << typed;
-        EXPECT_EQ(list().listIndex, 0) << typed;
-        EXPECT_EQ(strength().text, "43") << "the reset writes no strength";
-        EXPECT_FALSE(strength().enabled) << typed;
-        EXPECT_EQ(p.focused(), focus) << "the focus does not move";
+        this->type("Combo2", typed);
+        EXPECT_EQ(this->strength().text, "43") << typed;
+        this->messages();
+        this->calculate();
+        EXPECT_EQ(this->messages(), Messages{"Uyarı: Malzeme seçimi geçerli değil !"}) << typed;
+        EXPECT_EQ(this->list().text, "Çelik St37") << typed;
+        EXPECT_EQ(this->list().listIndex, 0) << typed;
+        EXPECT_EQ(this->strength().text, "43") << "the reset writes no strength";
+        EXPECT_FALSE(this->strength().enabled) << typed;
+        EXPECT_EQ(this->p.focused(), this->field("Text2")) << "the focus does not move";
         // The next click passes the list and uses the strength still shown.
-        p.box.shown.clear();
-        calculate();
-        EXPECT_TRUE(p.box.shown.empty()) << typed;
-        EXPECT_EQ(results(), GetParam().withBronze) << typed;
+        this->calculate();
+        EXPECT_EQ(this->messages(), Messages{}) << typed;
+        EXPECT_EQ(this->results(), reference.withBronze) << typed;
     }
 }
 
-TEST_P(MetalListTest, MainMenuReturnsAndTheNextVisitStartsFresh) {
-    choose(8);
-    calculate();
-    ASSERT_EQ(results(), GetParam().withBronze);
-    p.app.click(form, "Command3");
-    EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
-    Form& again = p.open(GetParam().menuButton);
+TYPED_TEST(MetalListTest, MainMenuReturnsAndTheNextVisitStartsFresh) {
+    this->choose(8);
+    this->calculate();
+    ASSERT_EQ(this->results(), metalReference<TypeParam>().withBronze);
+    this->click("Command3");
+    EXPECT_EQ(this->p.loaded(), std::vector<std::string>{"Form2"});
+    Form& again = this->p.template open<TypeParam>();
     EXPECT_EQ(again.control("Combo2").text, "Çelik St37");
     EXPECT_EQ(again.control("Text11").text, "37");
     EXPECT_FALSE(again.control("Text11").enabled);
     EXPECT_EQ(again.control("Text5").text, "");
     EXPECT_EQ(again.control("Text7").text, "");
-    p.app.closeBox(again);
-    EXPECT_FALSE(p.app.running());
+    this->p.app.closeBox(again);
+    EXPECT_FALSE(this->p.app.running());
 }
-
-INSTANTIATE_TEST_SUITE_P(BothForms, MetalListTest, ::testing::ValuesIn(kForms),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // "Seç" starts the catalogue program from the working folder captured when
 // the form was loaded, even after the current folder has moved.
-TEST(MetalFormsCatalogue, SelectUsesTheWorkingFolderCapturedAtLoad) {
-    for (const MetalForm& f : kForms) {
-        testing::TempFolder root;
-        const fs::path work = root.path() / "work";
-        const fs::path folder = root.path() / "Tovu";
-        fs::create_directories(work);
-        fs::create_directories(folder);
-        std::ofstream(folder / "Tovu.exe") << "catalogue\n";
-        std::ofstream(work / "dorpath.txt", std::ios::binary) << '"' << (folder / "Tovu.exe").string() << "\"\r\n";
-        testing::CurrentFolder inWork(work);
-        Program p;
-        p.app.setCatalogueFolder(root.path() / "nowhere");
-        Form& form = p.open(f.menuButton);
-        fs::current_path(root.path());
-        p.app.click(form, "Command2");
-        ASSERT_EQ(p.starter.started.size(), 1u) << f.name;
-        EXPECT_EQ(p.starter.started[0].program, folder / "Tovu.exe") << f.name;
-        EXPECT_EQ(p.starter.started[0].workingFolder, folder) << f.name;
-        EXPECT_TRUE(p.box.shown.empty()) << f.name;
-        EXPECT_EQ(p.app.find("Form10"), nullptr) << f.name;
-    }
+TYPED_TEST(MetalListTest, SelectUsesTheWorkingFolderCapturedAtLoad) {
+    testing::TempFolder root;
+    const fs::path work = root.path() / "work";
+    const fs::path folder = root.path() / "Tovu";
+    fs::create_directories(work);
+    fs::create_directories(folder);
+    std::ofstream(folder / "Tovu.exe") << "catalogue\n";
+    std::ofstream(work / "dorpath.txt", std::ios::binary) << '"' << (folder / "Tovu.exe").string() << "\"\r\n";
+    testing::CurrentFolder inWork(work);
+    // A program of its own, whose form is loaded in the working folder.
+    testing::Program program;
+    program.app.setCatalogueFolder(root.path() / "nowhere");
+    Form& form = program.open<TypeParam>();
+    fs::current_path(root.path());
+    program.app.click(form, "Command2");
+    ASSERT_EQ(program.starter.started.size(), 1u);
+    EXPECT_EQ(program.starter.started[0].program, folder / "Tovu.exe");
+    EXPECT_EQ(program.starter.started[0].workingFolder, folder);
+    EXPECT_TRUE(program.box.shown.empty());
+    EXPECT_EQ(program.app.find("Form10"), nullptr);
 }
 
 }  // namespace

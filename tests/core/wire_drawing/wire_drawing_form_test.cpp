@@ -1,44 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "program_fixture.h"
+#include "shell/metal_form_fixture.h"
+#include "wire_drawing/wire_drawing_form.h"
 
 namespace zedezuva {
 namespace {
 
-using testing::Program;
+using testing::Fields;
+using testing::Texts;
 
-struct WireDrawingFixture : ::testing::Test {
-    WireDrawingFixture() : form(p.open("Command6")) {}
+// The reference station: St37, d0 2, d1 1,6, v 10, α 6, D 500.
+const Fields kReference{{"Text2", "2"},    {"Text3", "1,6"}, {"Text4", "10"},  {"Text1", "6"},
+                        {"Text10", "500"}, {"Text6", "1"},   {"Text8", "1,2"}, {"Text9", "0,9"}};
+const Texts kReferenceResults{"22", "3,84", "382"};
 
-    void type(const std::string& field, const std::string& text) { p.app.typeText(form, field, text); }
-    // The reference station: St37, d0 2, d1 1,6, v 10, α 6, D 500.
-    void fillReference() {
-        for (const auto& [field, text] : std::map<std::string, std::string>{{"Text2", "2"},
-                                                                            {"Text3", "1,6"},
-                                                                            {"Text4", "10"},
-                                                                            {"Text1", "6"},
-                                                                            {"Text10", "500"},
-                                                                            {"Text6", "1"},
-                                                                            {"Text8", "1,2"},
-                                                                            {"Text9", "0,9"}})
-            type(field, text);
-    }
-    void calculate() { p.app.click(form, "Command1"); }
-    std::string text(const char* field) const { return form.control(field).text; }
-    std::vector<std::string> results() const { return {text("Text12"), text("Text5"), text("Text7")}; }
-
-    Program p;
-    Form& form;
+struct WireDrawingFixture : testing::MetalFormFixture<WireDrawingForm> {
+    void fillReference() { fill(kReference); }
+    Texts results() const { return texts({"Text12", "Text5", "Text7"}); }
 };
 
 TEST_F(WireDrawingFixture, OpensWithItsDesign) {
-    EXPECT_EQ(form.name(), "Form7");
-    EXPECT_EQ(form.caption(), "DORVAK ZADEDEDE - Soğuk Tel Çekme");
-    EXPECT_EQ(form.widthTwips(), 10605);
-    EXPECT_EQ(form.heightTwips(), 6200);
-    EXPECT_EQ(form.control("Label1").caption, "Soğuk Tek Çekme");
+    EXPECT_EQ(form().name(), "Form7");
+    EXPECT_EQ(form().caption(), "DORVAK ZADEDEDE - Soğuk Tel Çekme");
+    EXPECT_EQ(form().widthTwips(), 10605);
+    EXPECT_EQ(form().heightTwips(), 6200);
+    EXPECT_EQ(form().control("Label1").caption, "Soğuk Tek Çekme");
     EXPECT_EQ(p.focused(), "Form7.Combo2");
     const std::pair<const char*, const char*> labels[] = {
         {"Combo2", "Malzeme"},
@@ -56,20 +42,8 @@ TEST_F(WireDrawingFixture, OpensWithItsDesign) {
         {"Text7", "Gerekli devir [d/d]"},
     };
     for (const auto& [field, label] : labels)
-        EXPECT_EQ(form.control(form.control(field).buddy).caption, label) << field;
-    EXPECT_EQ(text("Combo2"), "Çelik St37");
-    EXPECT_EQ(text("Text6"), "1");
-    EXPECT_EQ(text("Text8"), "1,2");
-    EXPECT_EQ(text("Text9"), "0,9");
-    EXPECT_EQ(text("Text11"), "37");
-    EXPECT_FALSE(form.control("Text11").enabled);
-    EXPECT_EQ(text("Text12"), "");
-    EXPECT_FALSE(form.control("Text12").enabled);
-    for (const char* result : {"Text5", "Text7"}) {
-        EXPECT_TRUE(form.control(result).locked) << result;
-        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
-        EXPECT_EQ(text(result), "") << result;
-    }
+        EXPECT_EQ(form().control(form().control(field).buddy).caption, label) << field;
+    expectSharedDesignState();
 }
 
 TEST_F(WireDrawingFixture, ControlsStandAtTheirDesignedPlaces) {
@@ -102,21 +76,21 @@ TEST_F(WireDrawingFixture, ControlsStandAtTheirDesignedPlaces) {
         {"Label13", 480, 5100},
         {"Label14", 5400, 5100},
     };
-    for (const Place& p : places) {
-        const TwipsRect r = form.control(p.control).rect;
-        EXPECT_EQ(r.left, p.left) << p.control;
-        EXPECT_EQ(r.top, p.top) << p.control;
+    for (const Place& place : places) {
+        const TwipsRect r = form().control(place.control).rect;
+        EXPECT_EQ(r.left, place.left) << place.control;
+        EXPECT_EQ(r.top, place.top) << place.control;
     }
     // Each placed label still ends before its field.
-    EXPECT_LE(form.control("Label12").rect.left + form.control("Label12").rect.width, 5940);
-    EXPECT_LE(form.control("Label13").rect.left + form.control("Label13").rect.width, 2880);
-    EXPECT_LE(form.control("Label14").rect.left + form.control("Label14").rect.width, 7605);
-    const TwipsRect picture = form.control("Picture1").rect;
+    EXPECT_LE(form().control("Label12").rect.left + form().control("Label12").rect.width, 5940);
+    EXPECT_LE(form().control("Label13").rect.left + form().control("Label13").rect.width, 2880);
+    EXPECT_LE(form().control("Label14").rect.left + form().control("Label14").rect.width, 7605);
+    const TwipsRect picture = form().control("Picture1").rect;
     EXPECT_EQ(picture.width, 5175);
     EXPECT_EQ(picture.height, 2715);
     for (const char* button : {"Command1", "Command2", "Command3"}) {
-        EXPECT_EQ(form.control(button).rect.width, 855) << button;
-        EXPECT_EQ(form.control(button).rect.height, 855) << button;
+        EXPECT_EQ(form().control(button).rect.width, 855) << button;
+        EXPECT_EQ(form().control(button).rect.height, 855) << button;
     }
 }
 
@@ -124,7 +98,7 @@ TEST_F(WireDrawingFixture, AcceptedEntriesGiveTheirResults) {
     struct Case {
         const char* field;
         const char* text;
-        std::vector<std::string> results;  // Text12, Text5, Text7
+        Texts results;  // Text12, Text5, Text7
     };
     const Case cases[] = {
         {"Text2", "2", {"22", "3,84", "382"}},
@@ -139,24 +113,19 @@ TEST_F(WireDrawingFixture, AcceptedEntriesGiveTheirResults) {
         {"Text9", "1", {"22", "3,46", "382"}},
         {"Text6", "2", {"22", "3,84", "763,9"}},
     };
-    p.app.chooseItem(form, "Combo2", 11);  // "Kendi değerim": the strength becomes editable
+    choose("Combo2", 11);  // "Kendi değerim": the strength becomes editable
     for (const Case& c : cases) {
         fillReference();
         type("Text11", "37");
         type(c.field, c.text);
         calculate();
-        EXPECT_TRUE(p.box.shown.empty()) << c.field << " " << c.text;
+        EXPECT_EQ(messages(), testing::Messages{}) << c.field << " " << c.text;
         EXPECT_EQ(results(), c.results) << c.field << " " << c.text;
     }
 }
 
 TEST_F(WireDrawingFixture, EachRefusalWarnsFocusesItsFieldAndKeepsTheResults) {
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const testing::Refusal refusals[] = {
         {"Text11", "", "Çekme mukavemeti sayısal bir değer olmalı !"},
         {"Text11", "0", "Çekme mukavemeti pozitif bir değer olmalı !"},
         {"Text2", "d", "Tel çapı sayısal bir değer olmalı !"},
@@ -184,36 +153,50 @@ TEST_F(WireDrawingFixture, EachRefusalWarnsFocusesItsFieldAndKeepsTheResults) {
         {"Text9", "0.9", "Lütfen . yerine , kullanın."},
         {"Text9", "0", "Verim 1'den küçük pozitif bir sayı olmalı!"},
         {"Text9", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!"},
-        // Overflowing entries never show "Inf" or "NaN".
-        {"Text2", "1e200", "Tel çapı pozitif bir değer olmalı !"},
-        {"Text10", "1e-305", "Tambur çapı pozitif bir değer olmalı !"},
     };
-    p.app.chooseItem(form, "Combo2", 11);  // "Kendi değerim": the strength becomes editable
-    fillReference();
-    calculate();
-    ASSERT_EQ(results(), (std::vector<std::string>{"22", "3,84", "382"}));
-    for (const Case& c : cases) {
+    auto fill = [this] {
         fillReference();
         type("Text11", "37");
-        if (std::string(c.text) == "1e200") type("Text3", "1e199");
-        type(c.field, c.text);
-        p.box.shown.clear();
+    };
+    // The efficiency, read last, is broken too: only the first refusal is reported.
+    auto breakLater = [this](const testing::Refusal& r) {
+        if (std::string(r.field) != "Text9") type("Text9", "2");
+    };
+    choose("Combo2", 11);  // "Kendi değerim": the strength becomes editable
+    fill();
+    calculate();
+    ASSERT_EQ(results(), kReferenceResults);
+    expectRefusedInOrder(refusals, fill, breakLater, {"Text12", "Text5", "Text7"});
+}
+
+// Overflowing entries never show "Inf" or "NaN": a flow stress or power that
+// is no number is refused as the inlet diameter, a speed as the drum diameter.
+TEST_F(WireDrawingFixture, OverflowingResultsAreRefusedAsTheDiameterBehindThem) {
+    struct Case {
+        Fields changed;  // over the reference entries
+        const char* focus;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{"Text3", "1e199"}, {"Text2", "1e200"}}, "Text2", "Tel çapı pozitif bir değer olmalı !"},
+        {{{"Text10", "1e-305"}}, "Text10", "Tambur çapı pozitif bir değer olmalı !"},
+    };
+    fillReference();
+    calculate();
+    ASSERT_EQ(results(), kReferenceResults);
+    for (const Case& c : cases) {
+        fillReference();
+        for (const auto& [field, text] : c.changed) type(field, text);
+        messages();
         calculate();
-        ASSERT_EQ(p.box.shown.size(), 1u) << c.field << " " << c.text;
-        EXPECT_EQ(p.box.shown[0], (testing::RecordingMessageBox::Shown{c.message, "Uyarı"}))
-            << c.field << " " << c.text;
-        EXPECT_EQ(p.focused(), std::string("Form7.") + c.field) << c.text;
-        EXPECT_EQ(results(), (std::vector<std::string>{"22", "3,84", "382"})) << c.field << " " << c.text;
+        EXPECT_EQ(messages(), testing::Messages{std::string("Uyarı: ") + c.message}) << c.focus;
+        EXPECT_EQ(p.focused(), std::string("Form7.") + c.focus);
+        EXPECT_EQ(results(), kReferenceResults) << c.focus;
     }
 }
 
 TEST_F(WireDrawingFixture, EveryFieldWrongAtOnceIsReportedOneFieldPerClickInReadOrder) {
-    struct Step {
-        const char* field;
-        const char* mended;  // the list mends itself: it is reset to "Çelik St37"
-        const char* message;
-    };
-    const Step order[] = {
+    const testing::WrongField order[] = {
         {"Combo2", nullptr, "Malzeme seçimi geçerli değil !"},
         {"Text11", "37", "Çekme mukavemeti sayısal bir değer olmalı !"},
         {"Text2", "2", "Tel çapı sayısal bir değer olmalı !"},
@@ -225,20 +208,7 @@ TEST_F(WireDrawingFixture, EveryFieldWrongAtOnceIsReportedOneFieldPerClickInRead
         {"Text8", "1,2", "Emniyet katsayısı sayısal bir değer olmalı !"},
         {"Text9", "0,9", "Efficiency must be a numerical value !"},
     };
-    p.app.chooseItem(form, "Combo2", 11);
-    for (const Step& s : order) type(s.field, "?");
-    for (const Step& s : order) {
-        p.box.shown.clear();
-        calculate();
-        ASSERT_EQ(p.box.shown.size(), 1u) << s.field;
-        EXPECT_EQ(p.box.shown[0].text, s.message) << s.field;
-        EXPECT_EQ(text("Text5"), "");
-        if (s.mended) type(s.field, s.mended);
-    }
-    p.box.shown.clear();
-    calculate();
-    EXPECT_TRUE(p.box.shown.empty());
-    EXPECT_EQ(results(), (std::vector<std::string>{"22", "3,84", "382"}));
+    expectEveryFieldReportedInReadOrder(order, {"Text12", "Text5", "Text7"}, kReferenceResults);
 }
 
 }  // namespace

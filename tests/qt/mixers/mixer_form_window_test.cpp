@@ -2,39 +2,25 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "window_fixture.h"
 #include "window_test_registry.h"
 
 namespace zedezuva {
 
-namespace {
-
-QString labelOf(QWidget* widget) {
-    const auto labels = QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
-    return labels.size() == 1 ? labels.first().first->text(QAccessible::Name) : QString();
-}
-
-void openMixers(testing::Windows& w) {
-    QTest::mouseClick(w.widget<QPushButton>("Form2", "Command4"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-void pick(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-}  // namespace
-
-class MixerWindowTest : public QObject {
+class MixerFormWindowTest : public QObject {
     Q_OBJECT
+
+    // The caption of the one label that announces a control.
+    static QString labelOf(testing::Windows& w, const char* control) {
+        const auto labels = w.accessible("Form5", control)->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels.first().first->text(QAccessible::Name) : QString();
+    }
 
 private slots:
     void opensWithTheFocusInTheLiquidListAndFieldsNamedByTheirLabels() {
         testing::Windows w;
-        openMixers(w);
+        w.open("Command4");
         FormWindow* form = w.window("Form5");
         QVERIFY(form);
         QVERIFY(!w.window("Form2"));
@@ -49,30 +35,30 @@ private slots:
             {"Text6", "Tahrik sistemi ile karıştırıcı mili arası tahvil"},
             {"Text7", "Gerekli Devir [d/d]"},
         };
-        for (const auto& [control, label] : fields) QCOMPARE(labelOf(form->widgetFor(control)), QString(label));
+        for (const auto& [control, label] : fields) QCOMPARE(labelOf(w, control), QString(label));
         QVERIFY(!form->widgetFor("Text11")->isEnabled());
 
         // The pitch label of a propeller is what the field is announced by.
-        pick(w.widget<QComboBox>("Form5", "Combo1"), 3);
-        QCOMPARE(labelOf(form->widgetFor("Text10")), QString("Hatve [mm]"));
+        w.pick("Form5", "Combo1", 3);
+        QCOMPARE(labelOf(w, "Text10"), QString("Hatve [mm]"));
         QVERIFY(!w.widget<QLabel>("Form5", "Picture1")->pixmap().isNull());
     }
 
     void ownValuesAreTypedIntoYellowFieldsAndComputed() {
         testing::Windows w;
-        openMixers(w);
-        pick(w.widget<QComboBox>("Form5", "Combo2"), 17);
+        w.open("Command4");
+        w.pick("Form5", "Combo2", 17);
         auto* density = w.widget<QLineEdit>("Form5", "Text11");
         QVERIFY(density->isEnabled());
         QCOMPARE(density->palette().color(QPalette::Base), QColor(255, 255, 192));
         QVERIFY(!w.widget<QComboBox>("Form5", "Combo3")->isEnabled());
 
-        testing::typeInto(w.widget<QLineEdit>("Form5", "Text2"), "500");
-        testing::typeInto(w.widget<QLineEdit>("Form5", "Text1"), "1500");
-        testing::typeInto(w.widget<QLineEdit>("Form5", "Text9"), "100");
-        testing::typeInto(density, "890");
-        testing::typeInto(w.widget<QLineEdit>("Form5", "Text3"), "0,65");
-        QTest::mouseClick(w.widget<QPushButton>("Form5", "Command1"), Qt::LeftButton);
+        w.type("Form5", "Text2", "500");
+        w.type("Form5", "Text1", "1500");
+        w.type("Form5", "Text9", "100");
+        w.type("Form5", "Text11", "890");
+        w.type("Form5", "Text3", "0,65");
+        w.click("Form5", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{});
         auto* power = w.widget<QLineEdit>("Form5", "Text5");
         QCOMPARE(power->text(), QString("0,515"));
@@ -82,11 +68,11 @@ private slots:
 
     void refusalPutsTheFocusIntoTheRefusedField() {
         testing::Windows w;
-        openMixers(w);
-        testing::typeInto(w.widget<QLineEdit>("Form5", "Text2"), "500");
-        testing::typeInto(w.widget<QLineEdit>("Form5", "Text1"), "500");
+        w.open("Command4");
+        w.type("Form5", "Text2", "500");
+        w.type("Form5", "Text1", "500");
         w.widget<QLineEdit>("Form5", "Text9")->setFocus();
-        QTest::mouseClick(w.widget<QPushButton>("Form5", "Command1"), Qt::LeftButton);
+        w.click("Form5", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Kazan çapı kanat çapından büyük olmalı!"});
         QCOMPARE(w.window("Form5")->focusWidget(), w.window("Form5")->widgetFor("Text1"));
     }
@@ -96,7 +82,7 @@ private slots:
         // an item, even for an item's exact text.
         for (const char* typed : {"Bal", "xyz", "su", "Ben"}) {
             testing::Windows w;
-            openMixers(w);
+            w.open("Command4");
             auto* liquid = w.widget<QComboBox>("Form5", "Combo2");
             liquid->setFocus();
             testing::typeInto(liquid->lineEdit(), typed);
@@ -111,8 +97,8 @@ private slots:
     }
 };
 
-static RegisterWindowTest<MixerWindowTest> registerMixerWindowTest;
+static RegisterWindowTest<MixerFormWindowTest> registerMixerFormWindowTest;
 
 }  // namespace zedezuva
 
-#include "mixer_window_test.moc"
+#include "mixer_form_window_test.moc"

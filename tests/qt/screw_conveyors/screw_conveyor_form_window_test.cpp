@@ -10,18 +10,16 @@
 
 namespace zedezuva {
 
-class ScrewWindowTest : public QObject {
+class ScrewConveyorFormWindowTest : public QObject {
     Q_OBJECT
 
-    static void click(testing::Windows& w, const char* form, const char* button) {
-        QTest::mouseClick(w.widget<QAbstractButton>(form, button), Qt::LeftButton);
-    }
     static FormWindow* openScrewForm(testing::Windows& w) {
-        click(w, "Form2", "Command8");
+        w.open("Command8");
         return w.window("Form13");
     }
-    static QString spokenName(QWidget* widget) {
-        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    // What assistive technology announces a control of the screw form by.
+    static QString spokenName(testing::Windows& w, const char* control) {
+        return w.accessible("Form13", control)->text(QAccessible::Name);
     }
 
 private slots:
@@ -40,14 +38,14 @@ private slots:
             {"Command7", "Yükleme verimi % Bilgi"}, {"Command4", "Devir seçimi"},
         };
         for (const auto& [control, name] : unlabelled) {
-            QCOMPARE(spokenName(screw->widgetFor(control)), QString(name));
+            QCOMPARE(spokenName(w, control), QString(name));
         }
         for (const char* button : {"Command4", "Command5", "Command6", "Command7", "Command8"}) {
             QVERIFY2(!w.widget<QPushButton>("Form13", button)->icon().isNull(), button);
         }
         QVERIFY(w.widget<QRadioButton>("Form13", "Option2")->isChecked());
         QVERIFY(!w.widget<QRadioButton>("Form13", "Option1")->isChecked());
-        QCOMPARE(spokenName(screw->widgetFor("Text2")), QString("Götürücünün  eğim açısı ß [degree]"));
+        QCOMPARE(spokenName(w, "Text2"), QString("Götürücünün  eğim açısı ß [degree]"));
         QVERIFY(!screw->widgetFor("Text10")->isEnabled());
         QVERIFY(!screw->widgetFor("Text3")->isEnabled());
     }
@@ -55,9 +53,9 @@ private slots:
     void calculatesFromTheKeyboard() {
         testing::Windows w;
         openScrewForm(w);
-        testing::typeInto(w.widget<QLineEdit>("Form13", "Text1"), "10");
-        testing::typeInto(w.widget<QLineEdit>("Form13", "Text4"), "100");
-        click(w, "Form13", "Command1");
+        w.type("Form13", "Text1", "10");
+        w.type("Form13", "Text4", "100");
+        w.click("Form13", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{});
         QCOMPARE(w.widget<QLineEdit>("Form13", "Text3")->text(), QString("7,4"));
         auto* power = w.widget<QLineEdit>("Form13", "Text5");
@@ -65,12 +63,12 @@ private slots:
         QVERIFY(!power->isReadOnly());
         QCOMPARE(w.widget<QLineEdit>("Form13", "Text7")->text(), QString("100"));
 
-        click(w, "Form13", "Option1");
+        w.click("Form13", "Option1");
         QVERIFY(w.widget<QRadioButton>("Form13", "Option1")->isChecked());
         QVERIFY(!w.widget<QRadioButton>("Form13", "Option2")->isChecked());
         QVERIFY(!w.widget<QLineEdit>("Form13", "Text4")->isEnabled());
         QVERIFY(!w.widget<QPushButton>("Form13", "Command4")->isEnabled());
-        click(w, "Form13", "Command1");
+        w.click("Form13", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Daha düşük helezon devri önerilir !"});
         QCOMPARE(w.widget<QLineEdit>("Form13", "Text4")->text(), QString("100"));
         QCOMPARE(w.widget<QLineEdit>("Form13", "Text5")->text(), QString("1,055"));
@@ -79,15 +77,14 @@ private slots:
     void onlyAPickedSizeWritesDiameterAndPitch() {
         testing::Windows w;
         openScrewForm(w);
+        w.pick("Form13", "Combo3", 9);
         auto* sizes = w.widget<QComboBox>("Form13", "Combo3");
-        sizes->setCurrentIndex(9);
-        emit sizes->activated(9);
         auto* diameter = w.widget<QLineEdit>("Form13", "Text10");
         QVERIFY(diameter->isEnabled());
         QCOMPARE(diameter->text(), QString());
         QCOMPARE(w.window("Form13")->focusWidget(), diameter);
 
-        testing::typeInto(diameter, "333");
+        w.type("Form13", "Text10", "333");
         testing::typeInto(sizes->lineEdit(), "200, DIN 15262");
         QCOMPARE(sizes->currentText(), QString("200, DIN 15262"));
         QCOMPARE(diameter->text(), QString("333"));
@@ -101,7 +98,7 @@ private slots:
         QCOMPARE(sizes->currentText(), QString("250"));
         QCOMPARE(sizes->count(), 10);
         QCOMPARE(diameter->text(), QString("333"));
-        click(w, "Form13", "Command1");
+        w.click("Form13", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Lütfen geçerli bir helezon çapı seçiniz!"});
         QCOMPARE(sizes->currentText(), QString("160, DIN 15262"));
         QCOMPARE(diameter->text(), QString("333"));
@@ -112,7 +109,7 @@ private slots:
     void speedSelectionDialogLifecycle() {
         testing::Windows w;
         FormWindow* screw = openScrewForm(w);
-        click(w, "Form13", "Command4");
+        w.click("Form13", "Command4");
         FormWindow* dialog = w.window("Form14");
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(dialog->isDialog());
@@ -120,27 +117,27 @@ private slots:
         QVERIFY(!screw->isEnabled());
         QVERIFY(w.widget<QRadioButton>("Form14", "Option1")->isChecked());
 
-        click(w, "Form14", "Option2");
-        click(w, "Form14", "Command1");
+        w.click("Form14", "Option2");
+        w.click("Form14", "Command1");
         QVERIFY(!dialog->isVisible());
         QVERIFY(screw->isEnabled());
         QCOMPARE(w.widget<QLineEdit>("Form13", "Text4")->text(), QString("65"));
 
-        click(w, "Form13", "Command4");
+        w.click("Form13", "Command4");
         QVERIFY(w.widget<QRadioButton>("Form14", "Option2")->isChecked());
         QVERIFY(!w.widget<QRadioButton>("Form14", "Option1")->isChecked());
-        click(w, "Form14", "Command2");
+        w.click("Form14", "Command2");
         QVERIFY(!w.window("Form14")->isVisible());
         QVERIFY(screw->isEnabled());
 
-        click(w, "Form13", "Command4");
+        w.click("Form13", "Command4");
         w.window("Form14")->close();
         QVERIFY(!w.window("Form14"));
         QVERIFY(screw->isEnabled());
 
-        click(w, "Form13", "Command4");
-        click(w, "Form14", "Command2");
-        click(w, "Form13", "Command3");
+        w.click("Form13", "Command4");
+        w.click("Form14", "Command2");
+        w.click("Form13", "Command3");
         QVERIFY(!w.window("Form13"));
         QVERIFY(!w.window("Form14"));
         QVERIFY(w.window("Form2") && w.window("Form2")->isVisible());
@@ -149,16 +146,16 @@ private slots:
     void closeBoxEndsTheProgramAfterACancelledDialog() {
         testing::Windows w;
         openScrewForm(w);
-        click(w, "Form13", "Command4");
-        click(w, "Form14", "Command2");
+        w.click("Form13", "Command4");
+        w.click("Form14", "Command2");
         w.window("Form13")->close();
         QVERIFY(w.ended);
         QVERIFY(!w.app.running());
     }
 };
 
-static RegisterWindowTest<ScrewWindowTest> registerScrewWindowTest;
+static RegisterWindowTest<ScrewConveyorFormWindowTest> registerScrewConveyorFormWindowTest;
 
 }  // namespace zedezuva
 
-#include "screw_window_test.moc"
+#include "screw_conveyor_form_window_test.moc"
