@@ -1,3 +1,5 @@
+// The conveyor drive form (Form3): the required power and drum speed of a belt
+// or drag-chain conveyor, with its capacity and start-up dialogs.
 #pragma once
 
 #include <string_view>
