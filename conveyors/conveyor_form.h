@@ -8,6 +8,7 @@
 
 namespace zedezuva {
 
+// The design the form opens with, on which bulk material always travels.
 inline constexpr const char* kRubberBeltDesign = "Lastik bantlı merdaneli konveyör";
 
 // The conveyor drive form: resistance force, drum torque, drum speed and

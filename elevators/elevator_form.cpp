@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "elevators/elevator_calc.h"
 #include "elevators/elevator_capacity_form.h"
@@ -57,6 +58,16 @@ template <class Kind, std::size_t N>
 std::optional<Kind> kindOf(const ListItem<Pictured<Kind>> (&items)[N], std::string_view text) {
     const auto* item = findItem(items, text);
     return item ? std::optional<Kind>(item->value.kind) : std::nullopt;
+}
+
+// A kind list's pick: shows the picked kind's picture from the working
+// folder. A picture file that is missing leaves the picture as it was.
+template <class Kind, std::size_t N>
+void showKindPicture(App& app, const Control& list, Control& picture, const ListItem<Pictured<Kind>> (&items)[N]) {
+    if (const auto* item = findItem(items, list.text)) {
+        std::string path = app.picturePath(item->value.picture);
+        if (!path.empty()) picture.picture = std::move(path);
+    }
 }
 
 // Left column: each label of one or two lines centred on its field, and up to
@@ -145,20 +156,6 @@ void ElevatorForm::load() {
     control("Picture1").picture = app().picturePath("elv_tasarim.jpg");
     control("Picture2").picture = app().picturePath("elv_kepce_tasarim.jpg");
 }
-
-namespace {
-
-// A kind list's pick: shows the picked kind's picture from the working
-// folder. A picture file that is missing leaves the picture as it was.
-template <class Kind, std::size_t N>
-void showKindPicture(App& app, const Control& list, Control& picture, const ListItem<Pictured<Kind>> (&items)[N]) {
-    if (const auto* item = findItem(items, list.text)) {
-        std::string path = app.picturePath(item->value.picture);
-        if (!path.empty()) picture.picture = std::move(path);
-    }
-}
-
-}  // namespace
 
 void ElevatorForm::elevatorKindClick() {
     returnToWorkingFolder();

@@ -1,6 +1,5 @@
-#pragma once
-
 // The conveyor form opened from the menu, with its worked bulk example.
+#pragma once
 
 #include <utility>
 
