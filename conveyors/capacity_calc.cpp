@@ -54,38 +54,18 @@ constexpr std::array<BeltWidth, 14> kWidths{{
     {"3000", 3000, 1100},
 }};
 
-template <class Entry, std::size_t N>
-const Entry* findByText(const std::array<Entry, N>& entries, std::string_view text) {
-    for (const Entry& e : entries) {
-        if (e.text == text) return &e;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::span<const ConveyorMaterial> conveyorMaterials() {
     return kMaterials;
 }
 
-const ConveyorMaterial* findConveyorMaterial(std::string_view text) {
-    return findByText(kMaterials, text);
-}
-
 std::span<const TroughShapeEntry> troughShapes() {
     return kShapes;
 }
 
-const TroughShapeEntry* findTroughShape(std::string_view text) {
-    return findByText(kShapes, text);
-}
-
 std::span<const BeltWidth> beltWidths() {
     return kWidths;
-}
-
-const BeltWidth* findBeltWidth(std::string_view text) {
-    return findByText(kWidths, text);
 }
 
 double usableWidth(double beltWidth) {

@@ -8,15 +8,18 @@
 
 namespace zedezuva {
 
+// The dialog's lists, in list order: each item's text with what it stands
+// for, looked up by its exact text with findItem.
+
+// The material list.
 struct ConveyorMaterial {
     std::string_view text;
     double angle;           // β [degrees]: slope of the heaped top and steepest incline it follows
     double specificWeight;  // γ [kN/m³]
 };
 std::span<const ConveyorMaterial> conveyorMaterials();
-const ConveyorMaterial* findConveyorMaterial(std::string_view text);
 
-// The trough shapes, in the order of their list.
+// The trough shapes, with the picture of each.
 enum class TroughShape { Flat, TwoRollers, ThreeRollers };
 struct TroughShapeEntry {
     std::string_view text;
@@ -24,7 +27,6 @@ struct TroughShapeEntry {
     std::string_view picture;
 };
 std::span<const TroughShapeEntry> troughShapes();
-const TroughShapeEntry* findTroughShape(std::string_view text);
 
 // A belt width with the middle roller length proposed for it.
 struct BeltWidth {
@@ -33,7 +35,6 @@ struct BeltWidth {
     double middleRollerLength;  // proposed l_M [mm]
 };
 std::span<const BeltWidth> beltWidths();
-const BeltWidth* findBeltWidth(std::string_view text);
 
 // Usable width b [mm] of a belt of width B [mm].
 double usableWidth(double beltWidth);

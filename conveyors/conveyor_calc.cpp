@@ -23,13 +23,13 @@ constexpr std::array<ConveyorDesignEntry, 5> kDesigns{{
     {"Çelik üzerinde plastik sürükleyen zincirli konveyör", ConveyorDesign::PlasticChain, 0.25},
 }};
 
-constexpr std::array<CoefficientEntry, 3> kBearings{{
+constexpr std::array<ListItem<double>, 3> kBearings{{
     {"Bilyalı / Masuralı", 0.005},
     {"Kayar yataklı", 0.1},
     {"Kuru sürtünme", 0.2},
 }};
 
-constexpr std::array<CoefficientEntry, 3> kEnvironments{{
+constexpr std::array<ListItem<double>, 3> kEnvironments{{
     {"Tozlu", 2.0},
     {"Temiz", 1.2},
     {"Çok Temiz", 1.0},
@@ -48,26 +48,12 @@ std::span<const ConveyorDesignEntry> conveyorDesigns() {
     return kDesigns;
 }
 
-const ConveyorDesignEntry* findConveyorDesign(std::string_view text) {
-    for (const ConveyorDesignEntry& d : kDesigns) {
-        if (d.text == text) return &d;
-    }
-    return nullptr;
-}
-
-std::span<const CoefficientEntry> supportBearings() {
+std::span<const ListItem<double>> supportBearings() {
     return kBearings;
 }
 
-std::span<const CoefficientEntry> environments() {
+std::span<const ListItem<double>> environments() {
     return kEnvironments;
-}
-
-const CoefficientEntry* findCoefficient(std::span<const CoefficientEntry> list, std::string_view text) {
-    for (const CoefficientEntry& e : list) {
-        if (e.text == text) return &e;
-    }
-    return nullptr;
 }
 
 double pieceCount(double length, double spacing) {

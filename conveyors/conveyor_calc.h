@@ -6,28 +6,25 @@
 #include <span>
 #include <string_view>
 
+#include "shell/list_table.h"
+
 namespace zedezuva {
 
 // The conveyor designs, in the order of their list.
 enum class ConveyorDesign { RubberBelt, PlasticBelt, SteelChain, WoodChain, PlasticChain };
 
+// The design list: each design with its type constant.
 struct ConveyorDesignEntry {
     std::string_view text;
     ConveyorDesign design;
     double typeConstant;  // c: rolling lever arm (mm) of the rubber belt, else a sliding friction
 };
 std::span<const ConveyorDesignEntry> conveyorDesigns();
-const ConveyorDesignEntry* findConveyorDesign(std::string_view text);
 
-// A list entry with its coefficient: support roller bearing friction μ_b or
-// environment factor E.
-struct CoefficientEntry {
-    std::string_view text;
-    double value;
-};
-std::span<const CoefficientEntry> supportBearings();
-std::span<const CoefficientEntry> environments();
-const CoefficientEntry* findCoefficient(std::span<const CoefficientEntry> list, std::string_view text);
+// The support roller bearing list with the friction μ_b of each bearing, and
+// the environment list with its factor E.
+std::span<const ListItem<double>> supportBearings();
+std::span<const ListItem<double>> environments();
 
 // What is carried: bulk material given by its capacity, or piece goods given
 // by the mass and minimum spacing of the pieces.

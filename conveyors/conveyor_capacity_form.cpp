@@ -1,14 +1,14 @@
 #include "conveyors/conveyor_capacity_form.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "conveyors/capacity_calc.h"
 #include "conveyors/conveyor_form.h"
+#include "shell/app.h"
+#include "shell/list_table.h"
+#include "shell/number_text.h"
 #include "shell/read_number_field.h"
 #include "shell/result_guard.h"
-#include "shell/app.h"
-#include "shell/number_text.h"
 
 namespace zedezuva {
 
@@ -17,42 +17,33 @@ namespace {
 constexpr const char* kWidthMessage = "Lütfen geçerli bir genişlik seçiniz!";
 constexpr const char* kFlat = "Düz";
 
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1860;
-constexpr int kFieldLeft = 2040;
-constexpr int kFieldWidth = 1155;
-constexpr int kFieldHeight = 330;
+// The lists have labels of one line; a long field label wraps onto two lines
+// centred on its field.
+constexpr FieldColumn kLists{120, 1860, 2040, 1155};
+constexpr FieldColumn kFields{120, 1860, 2040, 1155, 330, 60, 450};
 constexpr int kButtonTop = 3330;
 
 }  // namespace
 
 ConveyorCapacityForm::ConveyorCapacityForm(App& app)
     : DialogForm(app, kName, "DORVAK ZEDEZUVA - Kapasite Hesabı", {0, 0, 6900, 4400}, ConveyorForm::kName) {
-    auto list = [this](const char* name, const char* label, const char* caption, int top, int width, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top, kLabelWidth, kFieldHeight});
-        return &addComboBox(name, {kFieldLeft, top, width, kFieldHeight}, label, text);
-    };
-    // A long label wraps onto two lines centred on its field.
-    auto field = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top - 60, kLabelWidth, 450});
-        return &addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
-    };
-    list("Combo1", "Label1", "Malzeme", 360, 1695, "Kuru kum");
-    list("Combo2", "Label2", "Konveyör tipi", 840, 1695, kFlat)->onClick = [this] { shapeClick(); };
-    list("Combo3", "Label3", "Kayış eni B [mm]", 1320, 1215, "500");
-    field("Text2", "Label4", "Orta merdane eni [mm]", 1800, "");
+    addListField(kLists, "Combo1", "Label1", "Malzeme", 360, 1695, "Kuru kum");
+    onPick(addListField(kLists, "Combo2", "Label2", "Konveyör tipi", 840, 1695, kFlat), [this] { shapeClick(); });
+    addListField(kLists, "Combo3", "Label3", "Kayış eni B [mm]", 1320, 1215, "500");
+    addField(kFields, "Text2", "Label4", "Orta merdane eni [mm]", 1800);
     Control& propose = addButton("Command6", "", {3240, 1800, 375, 375});
     propose.picture = app.picturePath("kon_merdane.png");
     // A picture button, announced by the label of the field on its row.
     propose.accessibleName = "Orta merdane eni [mm]";
     propose.onClick = [this] { proposeMiddleRollerClick(); };
-    field("Text3", "Label5", "Merdane eğimi [derece]", 2280, "");
-    field("Text4", "Label6", "Yük boşaltma verimi", 2760, "1");
+    addField(kFields, "Text3", "Label5", "Merdane eğimi [derece]", 2280);
+    addField(kFields, "Text4", "Label6", "Yük boşaltma verimi", 2760, "1");
 
     addPictureBox("Picture1", {3960, 360, 2505, 1470});
-    addLabel("Label7", "Kapasite [ton/saat]", {3450, 2760, 1650, kFieldHeight});
-    Control& result = addTextBox("Text5", {5160, 2745, 1215, kFieldHeight}, "Label7", "", ControlStyle::Result);
-    result.background = Background::Neutral;
+    // The result's label stands a little below its field.
+    addField({3450, 1650, 5160, 1215, 330, -15}, "Text5", "Label7", "Kapasite [ton/saat]", 2745, "",
+             ControlStyle::Result)
+        .background = Background::Neutral;
 
     addButton("Command1", "Hesapla", {1215, kButtonTop, 1215, 375}).onClick = [this] { calculateClick(); };
     addButton("Command2", "Kabul Et", {2610, kButtonTop, 1215, 375}).onClick = [this] { acceptClick(); };
@@ -62,13 +53,9 @@ ConveyorCapacityForm::ConveyorCapacityForm(App& app)
 void ConveyorCapacityForm::load() {
     std::error_code ec;
     uygpath_ = std::filesystem::current_path(ec).string();
-    for (const ConveyorMaterial& m : conveyorMaterials()) control("Combo1").items.emplace_back(m.text);
-    for (const TroughShapeEntry& s : troughShapes()) control("Combo2").items.emplace_back(s.text);
-    for (const BeltWidth& w : beltWidths()) control("Combo3").items.emplace_back(w.text);
-    for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
-        Control& c = control(name);
-        c.setListText(c.text);
-    }
+    fillList(control("Combo1"), conveyorMaterials());
+    fillList(control("Combo2"), troughShapes());
+    fillList(control("Combo3"), beltWidths());
     // The dialog opens for the flat belt: no middle roller, no roller angle.
     setInput("Text2", false);
     setInput("Text3", false);
@@ -82,12 +69,11 @@ void ConveyorCapacityForm::setInput(const char* name, bool enabled) {
     control(name).setInputEnabled(enabled, Background::LightGrey);
 }
 
+// Runs when a shape is picked from its list.
 void ConveyorCapacityForm::shapeClick() {
-    Control& shapeBox = control("Combo2");
-    shapeBox.fontName = "Batı";
     std::error_code ec;
     std::filesystem::current_path(uygpath_, ec);
-    if (const TroughShapeEntry* shape = findTroughShape(shapeBox.text)) {
+    if (const TroughShapeEntry* shape = findItem(troughShapes(), control("Combo2").text)) {
         control("Picture1").picture = app().picturePath(shape->picture);
         switch (shape->shape) {
             case TroughShape::Flat:
@@ -108,17 +94,15 @@ void ConveyorCapacityForm::shapeClick() {
                 break;
         }
     }
-    shapeBox.fontName = "Türkçe";
 }
 
 void ConveyorCapacityForm::proposeMiddleRollerClick() {
     Control& widthBox = control("Combo3");
-    if (const BeltWidth* width = findBeltWidth(widthBox.text)) {
+    if (const BeltWidth* width = findItem(beltWidths(), widthBox.text)) {
         control("Text2").text = formatNumber(width->middleRollerLength);
         return;
     }
-    app().message(kWidthMessage);
-    widthBox.setListText("500");
+    refuseListText(*this, widthBox, kWidthMessage, "500");
 }
 
 bool ConveyorCapacityForm::readConveyorAngleAndSpeed(double& angle, double& speed) {
@@ -142,29 +126,25 @@ bool ConveyorCapacityForm::readConveyorAngleAndSpeed(double& angle, double& spee
 }
 
 void ConveyorCapacityForm::calculateClick() {
-    App& a = app();
     CapacityInput in{};
     if (!readConveyorAngleAndSpeed(in.conveyorAngle, in.speed)) return;
 
     Control& materialBox = control("Combo1");
-    const ConveyorMaterial* material = findConveyorMaterial(materialBox.text);
+    const ConveyorMaterial* material = findItem(conveyorMaterials(), materialBox.text);
     if (!material) {
-        a.message("Lütfen geçerli bir malzeme seçiniz!");
-        materialBox.setListText("Kuru kum");
+        refuseListText(*this, materialBox, "Lütfen geçerli bir malzeme seçiniz!", "Kuru kum");
         return;
     }
     Control& shapeBox = control("Combo2");
-    const TroughShapeEntry* shape = findTroughShape(shapeBox.text);
+    const TroughShapeEntry* shape = findItem(troughShapes(), shapeBox.text);
     if (!shape) {
-        a.message("Lütfen geçerli bir konveyör tipi seçiniz !");
-        shapeBox.setListText(kFlat);
+        refuseListText(*this, shapeBox, "Lütfen geçerli bir konveyör tipi seçiniz !", kFlat);
         return;
     }
     Control& widthBox = control("Combo3");
-    const BeltWidth* width = findBeltWidth(widthBox.text);
+    const BeltWidth* width = findItem(beltWidths(), widthBox.text);
     if (!width) {
-        a.message(kWidthMessage);
-        widthBox.setListText("500");
+        refuseListText(*this, widthBox, kWidthMessage, "500");
         return;
     }
     in.usableWidth = usableWidth(width->width);
@@ -199,25 +179,17 @@ void ConveyorCapacityForm::calculateClick() {
 
     const auto result = computeCapacity(in);
     if (!result) {
-        a.message("Konveyör eğim açısı çok yüksek. Malzeme geri kayıyor. Daha düşük eğim aöısı kullanın!",
-                  kApplicationTitle);
+        app().message("Konveyör eğim açısı çok yüksek. Malzeme geri kayıyor. Daha düşük eğim aöısı kullanın!",
+                      kApplicationTitle);
         return;
     }
-    if (!std::isfinite(result->capacity)) {
-        a.message(kUncomputableMessage);
-        return;
-    }
-    control("Text5").text = formatNumber(roundHalfEven(result->capacity, 0));
+    if (!allResultsFinite(*this, {result->capacity}, kUncomputableMessage)) return;
+    control("Text5").text = formatResult(result->capacity, 0);
 }
 
 void ConveyorCapacityForm::acceptClick() {
-    App& a = app();
-    if (Form* conveyor = a.find(caller())) {
-        a.setEnabled(*conveyor, true);
-        // Copied as it stands, also when nothing was calculated yet.
-        conveyor->control("Text3").text = control("Text5").text;
-    }
-    a.hide(*this);
+    // Copied as it stands, also when nothing was calculated yet.
+    handBack({{"Text3", control("Text5").text}});
 }
 
 }  // namespace zedezuva

@@ -1,8 +1,9 @@
+// The conveyor's capacity dialog (Form15): the capacity of a belt carrying
+// bulk material, handed back into the conveyor form.
 #pragma once
 
-#include <string_view>
-
 #include <string>
+#include <string_view>
 
 #include "shell/dialog_form.h"
 

@@ -1,38 +1,42 @@
 #include "conveyors/conveyor_form.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "conveyors/conveyor_calc.h"
 #include "conveyors/conveyor_capacity_form.h"
 #include "conveyors/conveyor_startup_form.h"
-#include "shell/read_number_field.h"
-#include "shell/result_guard.h"
 #include "shell/app.h"
+#include "shell/list_table.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
+#include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 
 namespace zedezuva {
 
 namespace {
 
+enum class LoadType { Bulk, Pieces };
 constexpr const char* kBulk = "Dökme yük";
 constexpr const char* kPieces = "Parçalı yük";
+constexpr ListItem<LoadType> kLoadTypes[] = {{kBulk, LoadType::Bulk}, {kPieces, LoadType::Pieces}};
+
 constexpr const char* kDesignMessage = "Lütfen geçerli bir konveyör tipi seçiniz !";
 // The dot message of the belt, roller, length and capacity fields.
 constexpr const char* kSpacedDotMessage = "Lütfen . yerine , kullanın  !";
 // Below this required power the start-up time is worth checking.
 constexpr double kSmallPowerKw = 0.18;
 
-constexpr int kLeftLabel = 240;
-constexpr int kLeftLabelWidth = 2895;
-constexpr int kLeftField = 3195;
-constexpr int kLeftFieldWidth = 675;
-constexpr int kRightLabel = 4020;
-constexpr int kRightLabelWidth = 3330;
-constexpr int kRightFieldWidth = 1335;
-constexpr int kFieldHeight = 330;
+// Left column: each label centred on its field, a long one on two lines;
+// the load type's label has one line.
+constexpr FieldColumn kLeft{240, 2895, 3195, 675, 330, 75, 480};
+constexpr FieldColumn kLeftList{kLeft.labelLeft, kLeft.labelWidth, kLeft.fieldLeft, kLeft.fieldWidth};
+// Right column, below the picture; the bearing list stands a little to the
+// right of the other fields.
+constexpr FieldColumn kRight{4020, 3330, 7410, 1335};
+constexpr FieldColumn kBearingRow{kRight.labelLeft, kRight.labelWidth, 7440, kRight.fieldWidth};
+constexpr CommandColumn kCommands{9360, 1095, 975, {765, 1845, 2925}};
 
 bool angleRefused(double alpha) {
     return alpha < 0 || alpha >= 90;
@@ -50,76 +54,51 @@ ConveyorForm::ConveyorForm(App& app)
                       {ConveyorCapacityForm::kName, ConveyorStartupForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Konveyörler", {300, 120, 2700, 400}, ControlStyle::Title);
 
-    // Labels are centred on their field; a long one wraps onto two lines.
-    auto left = [this](const char* name, const char* label, const char* caption, int top, const char* text = "") {
-        addLabel(label, caption, {kLeftLabel, top - 75, kLeftLabelWidth, 480});
-        return &addTextBox(name, {kLeftField, top, kLeftFieldWidth, kFieldHeight}, label, text);
-    };
-    auto right = [this](const char* name, const char* label, const char* caption, int left, int top,
-                        const char* text = "") {
-        addLabel(label, caption, {kRightLabel, top, kRightLabelWidth, kFieldHeight});
-        return &addTextBox(name, {left, top, kRightFieldWidth, kFieldHeight}, label, text);
-    };
-
-    addLabel("Label2", "Yük tipi", {kLeftLabel, 540, kLeftLabelWidth, kFieldHeight});
-    addComboBox("Combo2", {kLeftField, 540, 1560, kFieldHeight}, "Label2", kBulk).onClick = [this] { loadTypeClick(); };
-    left("Text1", "Label3", "Eğim açısı [derece]", 1050);
-    left("Text4", "Label4", "Yük hızı v [m/s]", 1530);
-    left("Text3", "Label5", "Kapasite  [t/saat]", 2025);
+    onPick(addListField(kLeftList, "Combo2", "Label2", "Yük tipi", 540, 1560, kBulk), [this] { loadTypeClick(); });
+    addField(kLeft, "Text1", "Label3", "Eğim açısı [derece]", 1050);
+    addField(kLeft, "Text4", "Label4", "Yük hızı v [m/s]", 1530);
+    addField(kLeft, "Text3", "Label5", "Kapasite  [t/saat]", 2025);
     Control& capacity = addButton("Command4", "", {3915, 2025, 375, 375});
     capacity.picture = app.picturePath("kon_kapasite.png");
     // A picture button, announced by the label of the field on its row.
     capacity.accessibleName = "Kapasite  [t/saat]";
     capacity.onClick = [this] { capacityClick(); };
-    left("Text11", "Label6", "Metre başına bant ağırlığı  [kg/m]", 2475);
-    left("Text18", "Label7", "Makaraların çapı [mm]", 3015);
-    left("Text17", "Label8", "Makaraların yataklama çapı [mm]", 3510);
-    left("Text12", "Label9", "Konveyör uzunluğu [m]", 3975);
-    left("Text2", "Label10", "Tahrik tamburu çapı  D [mm]", 4455);
-    left("Text6", "Label11", "Tahrik sistemi ile tahrik tamburu arasındaki tahvil", 4950, "1");
+    addField(kLeft, "Text11", "Label6", "Metre başına bant ağırlığı  [kg/m]", 2475);
+    addField(kLeft, "Text18", "Label7", "Makaraların çapı [mm]", 3015);
+    addField(kLeft, "Text17", "Label8", "Makaraların yataklama çapı [mm]", 3510);
+    addField(kLeft, "Text12", "Label9", "Konveyör uzunluğu [m]", 3975);
+    addField(kLeft, "Text2", "Label10", "Tahrik tamburu çapı  D [mm]", 4455);
+    addField(kLeft, "Text6", "Label11", "Tahrik sistemi ile tahrik tamburu arasındaki tahvil", 4950, "1");
 
-    addLabel("Label12", "Konveyör tipi", {4860, 90, 1200, kFieldHeight});
-    Control& design = addComboBox("Combo4", {6120, 90, 4065, kFieldHeight}, "Label12", kRubberBeltDesign);
-    design.onClick = [this] { designClick(); };
+    onPick(addListField({4860, 1200, 6120, 4065}, "Combo4", "Label12", "Konveyör tipi", 90, 4065, kRubberBeltDesign),
+           [this] { designClick(); });
     addPictureBox("Picture1", {4860, 540, 4095, 2280});
-    right("Text13", "Label13", "Tek parça yükün ağırlığı  [kg]", 7410, 2925);
-    right("Text14", "Label14", "Yükler arası minimum mesafe [m]", 7410, 3381);
-    addLabel("Label15", "Destek makaraları yataklaması", {kRightLabel, 3825, kRightLabelWidth, kFieldHeight});
-    addComboBox("Combo1", {7440, 3825, 1900, kFieldHeight}, "Label15", "Bilyalı / Masuralı");
-    addLabel("Label16", "Ortam durumu", {kRightLabel, 4230, kRightLabelWidth, kFieldHeight});
-    addComboBox("Combo3", {7410, 4230, 1335, kFieldHeight}, "Label16", "Temiz");
-    right("Text8", "Label17", "Emniyet katsayısı", 7410, 4680, "1,2");
-    right("Text9", "Label18", "Tahrik verimi", 7410, 5085, "0,8");
+    addField(kRight, "Text13", "Label13", "Tek parça yükün ağırlığı  [kg]", 2925);
+    addField(kRight, "Text14", "Label14", "Yükler arası minimum mesafe [m]", 3381);
+    addListField(kBearingRow, "Combo1", "Label15", "Destek makaraları yataklaması", 3825, 1900, "Bilyalı / Masuralı");
+    addListField(kRight, "Combo3", "Label16", "Ortam durumu", 4230, kRight.fieldWidth, "Temiz");
+    addField(kRight, "Text8", "Label17", "Emniyet katsayısı", 4680, "1,2");
+    addField(kRight, "Text9", "Label18", "Tahrik verimi", 5085, "0,8");
 
-    addLabel("Label19", "Gerekli Güç [kW]", {1200, 5670, 2340, kFieldHeight});
-    addTextBox("Text5", {3600, 5670, 900, kFieldHeight}, "Label19", "", ControlStyle::Result);
-    addLabel("Label20", "Gerekli Devir [d/d]", {1200, 6075, 2340, kFieldHeight});
-    addTextBox("Text7", {3615, 6075, 900, kFieldHeight}, "Label20", "", ControlStyle::Result);
+    addField({1200, 2340, 3600, 900}, "Text5", "Label19", "Gerekli Güç [kW]", 5670, "", ControlStyle::Result);
+    addField({1200, 2340, 3615, 900}, "Text7", "Label20", "Gerekli Devir [d/d]", 6075, "", ControlStyle::Result);
     // The box alone, its text on a label beside it.
     constexpr const char* kStartupQuestion = "Seçilen motor gücünü göre yaklaşık motor kalkış süresini hesapla";
     Control& startup = addCheckBox("Check1", "", {4770, 5670, 255, 255});
     startup.accessibleName = kStartupQuestion;
     startup.buddy = "Label21";
     addLabel("Label21", kStartupQuestion, {5070, 5580, 5400, 480});
-    addLabel("Label22", "Kalkış zamanı [s]", {4560, 6075, 1560, kFieldHeight});
-    addTextBox("Text15", {6165, 6075, 975, kFieldHeight}, "Label22", "", ControlStyle::Result);
-    addLabel("Label23", "Seçilen Güç [kW]", {7185, 6075, 1560, kFieldHeight});
-    addTextBox("Text16", {8775, 6075, 1095, kFieldHeight}, "Label23", "", ControlStyle::Result);
+    addField({4560, 1560, 6165, 975}, "Text15", "Label22", "Kalkış zamanı [s]", 6075, "", ControlStyle::Result);
+    addField({7185, 1560, 8775, 1095}, "Text16", "Label23", "Seçilen Güç [kW]", 6075, "", ControlStyle::Result);
 
-    addButton("Command1", "Hesapla", {9360, 765, 1095, 975}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {9360, 1845, 1095, 975}).onClick = [this] { selectFromCatalogue(); };
-    addButton("Command3", "Ana Menü", {9360, 2925, 1095, 975}).onClick = [this] { returnToMenu(); };
+    addCommandButtons(kCommands, [this] { calculateClick(); });
 }
 
 void ConveyorForm::load() {
-    control("Combo2").items = {kBulk, kPieces};
-    for (const CoefficientEntry& e : environments()) control("Combo3").items.emplace_back(e.text);
-    for (const CoefficientEntry& e : supportBearings()) control("Combo1").items.emplace_back(e.text);
-    for (const ConveyorDesignEntry& d : conveyorDesigns()) control("Combo4").items.emplace_back(d.text);
-    for (const char* name : {"Combo2", "Combo3", "Combo1", "Combo4"}) {
-        Control& list = control(name);
-        list.setListText(list.text);
-    }
+    fillList(control("Combo2"), kLoadTypes);
+    fillList(control("Combo3"), environments());
+    fillList(control("Combo1"), supportBearings());
+    fillList(control("Combo4"), conveyorDesigns());
     // The form opens for bulk material, which always travels on the rubber belt.
     setInput("Combo4", false);
     setInput("Text13", false);
@@ -133,12 +112,12 @@ void ConveyorForm::setInput(const char* name, bool enabled, bool empty) {
     if (empty) c.text.clear();
 }
 
+// Runs when a load type is picked from its list.
 void ConveyorForm::loadTypeClick() {
-    Control& loadType = control("Combo2");
-    loadType.fontName = "Batı";
     returnToWorkingFolder();
-    const bool bulk = loadType.text == kBulk;
-    if (bulk || loadType.text == kPieces) {
+    const ListItem<LoadType>* loadType = findItem(kLoadTypes, control("Combo2").text);
+    const bool bulk = loadType && loadType->value == LoadType::Bulk;
+    if (loadType) {
         control("Picture1").picture = app().picturePath(bulk ? "kon1.jpg" : "kon2.jpg");
         control("Combo4").setListText(kRubberBeltDesign);
         setInput("Combo4", !bulk);
@@ -149,17 +128,14 @@ void ConveyorForm::loadTypeClick() {
     control("Command4").enabled = bulk;
     setInput("Text13", !bulk);
     setInput("Text14", !bulk);
-    loadType.fontName = "Türkçe";
 }
 
+// Runs when a design is picked from its list.
 void ConveyorForm::designClick() {
     Control& designBox = control("Combo4");
-    designBox.fontName = "Batı";
-    const ConveyorDesignEntry* design = findConveyorDesign(designBox.text);
+    const ConveyorDesignEntry* design = findItem(conveyorDesigns(), designBox.text);
     if (!design) {
-        app().message(kDesignMessage);
-        designBox.setListText(kRubberBeltDesign);
-        designBox.fontName = "Türkçe";
+        refuseListText(*this, designBox, kDesignMessage, kRubberBeltDesign);
         return;
     }
     // The picture comes from the current folder as it stands.
@@ -174,7 +150,6 @@ void ConveyorForm::designClick() {
     setInput("Text17", rollers, !rollers);
     setInput("Text18", rollers, !rollers);
     setInput("Text11", belt, !belt);
-    designBox.fontName = "Türkçe";
 }
 
 void ConveyorForm::capacityClick() {
@@ -189,19 +164,18 @@ void ConveyorForm::capacityClick() {
 void ConveyorForm::calculateClick() {
     App& a = app();
     Control& designBox = control("Combo4");
-    const ConveyorDesignEntry* design = findConveyorDesign(designBox.text);
+    const ConveyorDesignEntry* design = findItem(conveyorDesigns(), designBox.text);
     if (!design) {
-        a.message(kDesignMessage);
-        designBox.setListText(kRubberBeltDesign);
+        refuseListText(*this, designBox, kDesignMessage, kRubberBeltDesign);
         return;
     }
     Control& loadTypeBox = control("Combo2");
-    if (loadTypeBox.text != kBulk && loadTypeBox.text != kPieces) {
-        a.message("Lütfen geçerli bir yük tipi seçiniz !");
-        loadTypeBox.setListText(kBulk);
+    const ListItem<LoadType>* loadType = findItem(kLoadTypes, loadTypeBox.text);
+    if (!loadType) {
+        refuseListText(*this, loadTypeBox, "Lütfen geçerli bir yük tipi seçiniz !", kBulk);
         return;
     }
-    const bool bulk = loadTypeBox.text == kBulk;
+    const bool bulk = loadType->value == LoadType::Bulk;
     const bool rollers = design->design == ConveyorDesign::RubberBelt;
     const bool belt = rollers || design->design == ConveyorDesign::PlasticBelt;
 
@@ -267,18 +241,18 @@ void ConveyorForm::calculateClick() {
         in.piece = load;
     }
     Control& bearingBox = control("Combo1");
-    const CoefficientEntry* bearing = findCoefficient(supportBearings(), bearingBox.text);
+    const ListItem<double>* bearing = findItem(supportBearings(), bearingBox.text);
     if (!bearing) {
-        a.message("Destek makarası yataklaması geçerli bir seçim değil !");
-        bearingBox.setListText("Bilyalı / Masuralı");
+        refuseListText(*this, bearingBox, "Destek makarası yataklaması geçerli bir seçim değil !",
+                       "Bilyalı / Masuralı");
         return;
     }
     in.bearingFriction = bearing->value;
     Control& environmentBox = control("Combo3");
-    const CoefficientEntry* environment = findCoefficient(environments(), environmentBox.text);
+    const ListItem<double>* environment = findItem(environments(), environmentBox.text);
     if (!environment) {
-        a.message("Ortam durumu geçerli bir seçim değil !");
-        environmentBox.setListText("Tozlu");
+        // Put back to "Tozlu", not to the opening "Temiz".
+        refuseListText(*this, environmentBox, "Ortam durumu geçerli bir seçim değil !", "Tozlu");
         return;
     }
     in.environment = environment->value;
@@ -288,14 +262,11 @@ void ConveyorForm::calculateClick() {
         return;
 
     const ConveyorResult r = computeConveyor(in);
-    if (!std::isfinite(r.power) || !std::isfinite(r.drumSpeed) || !std::isfinite(r.movingMass) ||
-        !std::isfinite(in.speed / r.force)) {
-        a.message(kUncomputableMessage);
+    if (!allResultsFinite(*this, {r.power, r.drumSpeed, r.movingMass, in.speed / r.force}, kUncomputableMessage))
         return;
-    }
     const double power = roundHalfEven(r.power, 3);
-    control("Text5").text = formatNumber(power);
-    control("Text7").text = formatNumber(roundHalfEven(r.drumSpeed, 2));
+    control("Text5").text = formatResult(power);
+    control("Text7").text = formatResult(r.drumSpeed, 2);
     // Start-up results belong to the calculation they were made for.
     control("Text15").text.clear();
     control("Text16").text.clear();

@@ -1,3 +1,5 @@
+// The conveyor drive form (Form3): the required power and drum speed of a belt
+// or drag-chain conveyor, with its capacity and start-up dialogs.
 #pragma once
 
 #include <string_view>
@@ -6,6 +8,7 @@
 
 namespace zedezuva {
 
+// The design the form opens with, on which bulk material always travels.
 inline constexpr const char* kRubberBeltDesign = "Lastik bantlı merdaneli konveyör";
 
 // The conveyor drive form: resistance force, drum torque, drum speed and

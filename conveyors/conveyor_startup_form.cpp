@@ -1,11 +1,11 @@
 #include "conveyors/conveyor_startup_form.h"
 
 #include "conveyors/conveyor_form.h"
-#include "shell/read_number_field.h"
-#include "shell/result_guard.h"
 #include "conveyors/startup_calc.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
+#include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 
 namespace zedezuva {
 
@@ -14,29 +14,21 @@ namespace {
 constexpr const char* kBrokenHandOver = "Yanlış parametre kullanıldı!";
 constexpr const char* kMassMessage = "Ağırlık sayısal bir değer olmalı!";
 
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 2160;
-constexpr int kFieldLeft = 2340;
-constexpr int kFieldWidth = 780;
-constexpr int kFieldHeight = 330;
+// A long label wraps onto two lines centred on its field.
+constexpr FieldColumn kFields{120, 2160, 2340, 780, 330, 45, 420};
 
 }  // namespace
 
 ConveyorStartupForm::ConveyorStartupForm(App& app)
     : DialogForm(app, kName, "İlave bilgi", {0, 0, 3900, 3980}, ConveyorForm::kName) {
-    // A long label wraps onto two lines centred on its field.
-    auto field = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top - 45, kLabelWidth, 420});
-        addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
-    };
-    field("Text2", "Label1", "Tek merdane ağırlığı [kg]", 495, "");
-    field("Text4", "Label2", "Merdane adedi", 900, "");
-    field("Text3", "Label3", "Tek tambur ağırlığı [kg]", 1326, "");
-    field("Text5", "Label4", "Tambur adedi", 1764, "2");
-    field("Text9", "Label5", "Bir motor gücü giriniz [kW]", 2205, "");
+    addField(kFields, "Text2", "Label1", "Tek merdane ağırlığı [kg]", 495);
+    addField(kFields, "Text4", "Label2", "Merdane adedi", 900);
+    addField(kFields, "Text3", "Label3", "Tek tambur ağırlığı [kg]", 1326);
+    addField(kFields, "Text5", "Label4", "Tambur adedi", 1764, "2");
+    addField(kFields, "Text9", "Label5", "Bir motor gücü giriniz [kW]", 2205);
     // The conveyor's results handed over on opening; never shown.
     for (const char* name : {"Text1", "Text6", "Text7", "Text10", "Text8"}) {
-        addTextBox(name, {kLabelLeft, 2600, 600, kFieldHeight}, "").visible = false;
+        addTextBox(name, {kFields.labelLeft, 2600, 600, kFields.fieldHeight}, "").visible = false;
     }
     addButton("Command1", "Kabul", {900, 2925, 1215, 375}).onClick = [this] { acceptClick(); };
     addButton("Command2", "İptal", {2205, 2925, 1215, 375}).onClick = [this] { hideAndEnableCaller(); };
@@ -90,7 +82,6 @@ std::optional<double> ConveyorStartupForm::readHandOver(const char* name) {
 }
 
 void ConveyorStartupForm::acceptClick() {
-    App& a = app();
     StartupInput in{};
     if (rubberBelt()) {
         RotatingParts parts{};
@@ -118,7 +109,7 @@ void ConveyorStartupForm::acceptClick() {
     if (!required) return;
     // A required power that rounded to nothing leaves no ratio to start with.
     if (*required <= 0) {
-        a.message(kBrokenHandOver, kWarningTitle);
+        app().message(kBrokenHandOver, kWarningTitle);
         return;
     }
     in.requiredPower = *required;
@@ -152,16 +143,10 @@ void ConveyorStartupForm::acceptClick() {
     // non-negative value comes from entries too large to compute with.
     const auto time = computeStartupTime(in);
     if (!time) {
-        a.message(kUncomputableMessage, kWarningTitle);
+        app().message(kUncomputableMessage, kWarningTitle);
         return;
     }
-    Form* conveyor = a.find(caller());
-    if (conveyor) {
-        a.setEnabled(*conveyor, true);
-        conveyor->control("Text15").text = formatNumber(roundHalfEven(*time, 3));
-        conveyor->control("Text16").text = formatNumber(roundHalfEven(in.motorPower, 2));
-    }
-    a.hide(*this);
+    handBack({{"Text15", formatResult(*time, 3)}, {"Text16", formatResult(in.motorPower, 2)}});
 }
 
 }  // namespace zedezuva

@@ -1,9 +1,10 @@
+// The conveyor's start-up dialog (Form16): the start-up time with a motor of
+// a chosen power, handed back into the conveyor form.
 #pragma once
-
-#include <string_view>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/dialog_form.h"
 

@@ -86,13 +86,6 @@ std::span<const ElevatorMaterial> elevatorMaterials() {
     return kMaterials;
 }
 
-const ElevatorMaterial* findElevatorMaterial(std::string_view text) {
-    for (const ElevatorMaterial& m : kMaterials) {
-        if (m.name == text) return &m;
-    }
-    return nullptr;
-}
-
 double ratioFactor(double x) {
     for (const RatioBand& band : kRatioBands) {
         if (x <= band.upTo) return band.factor;

@@ -1,3 +1,5 @@
+// Computation of the bucket elevator form and its capacity dialog: required
+// and start-up power, output speed, the two estimates and one bucket's load.
 #pragma once
 
 #include <optional>
@@ -9,20 +11,19 @@ namespace zedezuva {
 enum class ElevatorKind { Belt, SingleChain, DoubleChain };
 enum class BucketKind { Deep, Shallow, V };
 
-// A bulk material of the capacity dialog: its unit weight γ in kN/m³, the
-// fill ratio proposed for it (null when none is proposed) and its material
-// group (1 to 5) for the loading coefficient.
+// A bulk material of the capacity dialog's list: its unit weight γ in kN/m³,
+// the fill ratio proposed for it (null when none is proposed) and its
+// material group (1 to 5) for the loading coefficient.
 struct ElevatorMaterial {
-    std::string_view name;
+    std::string_view text;
     double unitWeight;
     const char* proposedFillRatio;
     int group;
 };
 
-// The sixteen materials in list order.
+// The sixteen materials in list order, looked up by their exact text with
+// findItem.
 std::span<const ElevatorMaterial> elevatorMaterials();
-// The material whose name equals `text` exactly, or null.
-const ElevatorMaterial* findElevatorMaterial(std::string_view text);
 
 // The factor k of the bucket ratio x = 0,244 · a / (L · v).
 double ratioFactor(double x);

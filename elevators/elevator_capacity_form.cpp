@@ -3,10 +3,11 @@
 #include <string>
 
 #include "elevators/elevator_form.h"
-#include "shell/result_guard.h"
 #include "shell/app.h"
+#include "shell/list_table.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 
 namespace zedezuva {
 
@@ -14,11 +15,8 @@ namespace {
 
 constexpr const char* kDefaultMaterial = "Kuru kum";
 
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1500;
-constexpr int kFieldLeft = 1680;
-constexpr int kFieldWidth = 1095;
-constexpr int kRowHeight = 315;
+// Labels of one line, as high as their fields.
+constexpr FieldColumn kFields{120, 1500, 1680, 1095, 315, 0, 315};
 constexpr int kOptionLeft = 2835;
 constexpr int kButtonTop = 3255;
 
@@ -30,28 +28,22 @@ constexpr int rowTop(int row) {
 
 ElevatorCapacityForm::ElevatorCapacityForm(App& app)
     : DialogForm(app, kName, "DORVAK ZEDEZUVA - Kapasite hesabı", {0, 0, 6800, 4300}, ElevatorForm::kName) {
-    auto field = [this](const char* name, const char* label, const char* caption, int row, const char* text) {
-        addLabel(label, caption, {kLabelLeft, rowTop(row), kLabelWidth, kRowHeight});
-        addTextBox(name, {kFieldLeft, rowTop(row), kFieldWidth, kRowHeight}, label, text);
-    };
-    addLabel("Label1", "Malzeme", {kLabelLeft, rowTop(0), kLabelWidth, kRowHeight});
-    addComboBox("Combo1", {kFieldLeft, rowTop(0), 2535, kRowHeight}, "Label1", kDefaultMaterial);
-    field("Text1", "Label2", "a [m]", 1, "0,25");
-    field("Text2", "Label3", "L [m]", 2, "0,25");
-    field("Text5", "Label4", "Yük ağırlığı [kg]", 3, "");
+    addListField(kFields, "Combo1", "Label1", "Malzeme", rowTop(0), 2535, kDefaultMaterial);
+    addField(kFields, "Text1", "Label2", "a [m]", rowTop(1), "0,25");
+    addField(kFields, "Text2", "Label3", "L [m]", rowTop(2), "0,25");
+    addField(kFields, "Text5", "Label4", "Yük ağırlığı [kg]", rowTop(3));
     // The option buttons carry no caption: each is announced by the field it enables.
-    addOptionButton("Option2", "", {kOptionLeft, rowTop(3), 255, kRowHeight}, 1, true).accessibleName =
+    addOptionButton("Option2", "", {kOptionLeft, rowTop(3), 255, kFields.fieldHeight}, 1, true).accessibleName =
         "Yük ağırlığı [kg]";
-    field("Text3", "Label5", "Hacim V [cm^3]", 4, "");
-    addOptionButton("Option1", "", {kOptionLeft, rowTop(4), 255, kRowHeight}, 1, false).accessibleName =
+    addField(kFields, "Text3", "Label5", "Hacim V [cm^3]", rowTop(4));
+    addOptionButton("Option1", "", {kOptionLeft, rowTop(4), 255, kFields.fieldHeight}, 1, false).accessibleName =
         "Hacim V [cm^3]";
-    field("Text4", "Label6", "Doluluk oranı", 5, "0,7");
+    addField(kFields, "Text4", "Label6", "Doluluk oranı", rowTop(5), "0,7");
     Control& propose = addButton("Command1", "", {kOptionLeft, rowTop(5) - 15, 345, 345});
     propose.accessibleName = "Doluluk oranı";
     propose.picture = app.picturePath("elv_oneri.png");
     propose.onClick = [this] { proposeFillRatio(); };
-    addLabel("Label7", "Kapasite [t/saat]", {kLabelLeft, rowTop(6), kLabelWidth, kRowHeight});
-    addTextBox("Text6", {kFieldLeft, rowTop(6), kFieldWidth, kRowHeight}, "Label7", "", ControlStyle::Result);
+    addField(kFields, "Text6", "Label7", "Kapasite [t/saat]", rowTop(6), "", ControlStyle::Result);
 
     addPictureBox("Picture1", {3480, rowTop(1), 3060, 2415}).picture = app.picturePath("elv_kepce_olcu.jpg");
 
@@ -64,9 +56,7 @@ ElevatorCapacityForm::ElevatorCapacityForm(App& app)
 }
 
 void ElevatorCapacityForm::load() {
-    Control& materials = control("Combo1");
-    for (const ElevatorMaterial& m : elevatorMaterials()) materials.items.emplace_back(m.name);
-    materials.setListText(materials.text);
+    fillList(control("Combo1"), elevatorMaterials());
     control("Text5").text.clear();
     weightMode(true);
 }
@@ -81,18 +71,15 @@ void ElevatorCapacityForm::weightMode(bool on) {
 void ElevatorCapacityForm::proposeFillRatio() {
     Control& materials = control("Combo1");
     materials.fontName = "Batı";
-    const ElevatorMaterial* material = findElevatorMaterial(materials.text);
+    const ElevatorMaterial* material = findItem(elevatorMaterials(), materials.text);
     if (material && material->proposedFillRatio) control("Text4").text = material->proposedFillRatio;
     materials.fontName = "Türkçe";
 }
 
 const ElevatorMaterial* ElevatorCapacityForm::readMaterial() {
     Control& materials = control("Combo1");
-    const ElevatorMaterial* material = findElevatorMaterial(materials.text);
-    if (!material) {
-        app().message("Lütfen geçerli bir malzeme seçiniz!", kWarningTitle);
-        materials.setListText(kDefaultMaterial);
-    }
+    const ElevatorMaterial* material = findItem(elevatorMaterials(), materials.text);
+    if (!material) refuseListText(*this, materials, "Lütfen geçerli bir malzeme seçiniz!", kDefaultMaterial);
     return material;
 }
 
@@ -156,20 +143,15 @@ void ElevatorCapacityForm::calculateClick() {
     if (!allResultsFinite(*this, {weight, volume, capacity})) return;
     // The typed load stays as typed; the other one shows the result.
     if (volumeMode) {
-        control("Text5").text = formatNumber(roundHalfEven(weight, 2));
+        control("Text5").text = formatResult(weight, 2);
     } else {
-        control("Text3").text = formatNumber(roundHalfEven(volume, 2));
+        control("Text3").text = formatResult(volume, 2);
     }
-    control("Text6").text = formatNumber(roundHalfEven(capacity, 0));
+    control("Text6").text = formatResult(capacity, 0);
 }
 
 void ElevatorCapacityForm::acceptClick() {
-    App& a = app();
-    if (Form* elevator = a.find(caller())) {
-        a.setEnabled(*elevator, true);
-        elevator->control("Text3").text = control("Text6").text;
-    }
-    a.hide(*this);
+    handBack({{"Text3", control("Text6").text}});
 }
 
 }  // namespace zedezuva

@@ -1,8 +1,9 @@
+// The bucket elevator's capacity dialog (Form12): one bucket's load and the
+// capacity, and the material, a and L that the elevator form reads from it.
 #pragma once
 
-#include <string_view>
-
 #include <optional>
+#include <string_view>
 
 #include "elevators/elevator_calc.h"
 #include "shell/dialog_form.h"

@@ -1,13 +1,19 @@
 #include "elevators/elevator_form.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "elevators/elevator_calc.h"
 #include "elevators/elevator_capacity_form.h"
-#include "elevators/elevator_kinds.h"
-#include "shell/result_guard.h"
 #include "shell/app.h"
+#include "shell/list_table.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 
 namespace zedezuva {
 
@@ -28,22 +34,52 @@ constexpr const char* kWeightLabel = "Metre başına ağırlık [kg/m]";
 constexpr const char* kTakeUpLabel = "Zincir/Kayış başına toplam gergi kuvveti[N]";
 constexpr const char* kStartPowerLabel = "Gerekli Kalkış Gücü [kW]";
 
-// Left column: label, field and up to two small square buttons on each row.
-constexpr int kLabelLeft = 240;
-constexpr int kLabelWidth = 3000;
-constexpr int kFieldLeft = 3300;
-constexpr int kFieldWidth = 1095;
+// A kind of a kind list with the picture that shows it.
+template <class Kind>
+struct Pictured {
+    Kind kind;
+    const char* picture;
+};
+
+constexpr ListItem<Pictured<ElevatorKind>> kElevatorKinds[] = {
+    {"Kayışlı Elevatör", {ElevatorKind::Belt, "g1.jpg"}},
+    {"Tek Zincirli Elevatör", {ElevatorKind::SingleChain, "g2.jpg"}},
+    {"Çift Zincirli Elevatör", {ElevatorKind::DoubleChain, "g3.jpg"}},
+};
+
+constexpr ListItem<Pictured<BucketKind>> kBucketKinds[] = {
+    {"Derin Kepçe", {BucketKind::Deep, "g6.jpg"}},
+    {"Sığ Kepçe", {BucketKind::Shallow, "g4.jpg"}},
+    {"V Kepçe", {BucketKind::V, "g5.jpg"}},
+};
+
+// The kind that a list text names; none when it names no item.
+template <class Kind, std::size_t N>
+std::optional<Kind> kindOf(const ListItem<Pictured<Kind>> (&items)[N], std::string_view text) {
+    const auto* item = findItem(items, text);
+    return item ? std::optional<Kind>(item->value.kind) : std::nullopt;
+}
+
+// A kind list's pick: shows the picked kind's picture from the working
+// folder. A picture file that is missing leaves the picture as it was.
+template <class Kind, std::size_t N>
+void showKindPicture(App& app, const Control& list, Control& picture, const ListItem<Pictured<Kind>> (&items)[N]) {
+    if (const auto* item = findItem(items, list.text)) {
+        std::string path = app.picturePath(item->value.picture);
+        if (!path.empty()) picture.picture = std::move(path);
+    }
+}
+
+// Left column: each label of one or two lines centred on its field, and up to
+// two small square buttons right of the field.
+constexpr FieldColumn kLeft{240, 3000, 3300, 1095, 315, 60, 435};
 constexpr int kListWidth = 2115;
-constexpr int kRowHeight = 315;
 constexpr int kSmallButton = 315;
 constexpr int kFirstSmallLeft = 4440;
 constexpr int kSecondSmallLeft = 4800;
 // Right column, below the two pictures.
-constexpr int kRightLabelLeft = 5550;
-constexpr int kRightLabelWidth = 1950;
-constexpr int kRightFieldLeft = 7560;
-constexpr int kRightFieldWidth = 780;
-constexpr int kButtonLeft = 8760;
+constexpr FieldColumn kRight{5550, 1950, 7560, 780, 315, 60, 435};
+constexpr CommandColumn kCommands{8760, 1095, 975, {660, 1740, 2820}};
 
 constexpr int leftRow(int row) {
     return 660 + row * 450;
@@ -60,14 +96,6 @@ ElevatorForm::ElevatorForm(App& app)
     addLabel("Label1", "Dikey Elevatörler ( 50 - 90 derece arası için geçerlidir )", {240, 120, 8300, 405},
              ControlStyle::Title);
 
-    // A label of one or two lines, centred on its field.
-    auto label = [this](const char* name, const char* caption, int top) {
-        addLabel(name, caption, {kLabelLeft, top - 60, kLabelWidth, 435});
-    };
-    auto field = [&](const char* name, const char* labelName, const char* caption, int row, const char* text) {
-        label(labelName, caption, leftRow(row));
-        addTextBox(name, {kFieldLeft, leftRow(row), kFieldWidth, kRowHeight}, labelName, text);
-    };
     // A picture button without caption, announced by `name`.
     auto small = [this](const char* button, int left, int row, const char* picture,
                         const std::string& name) -> Control& {
@@ -80,85 +108,54 @@ ElevatorForm::ElevatorForm(App& app)
         return [this, title, text] { this->app().message(text, title); };
     };
 
-    label("Label2", "Elevatör Tipi", leftRow(0));
-    addComboBox("Combo1", {kFieldLeft, leftRow(0), kListWidth, kRowHeight}, "Label2", "Kayışlı Elevatör").onClick =
-        [this] { elevatorKindClick(); };
-    label("Label3", "Kepçe Tipi", leftRow(1));
-    addComboBox("Combo3", {kFieldLeft, leftRow(1), kListWidth, kRowHeight}, "Label3", "Derin Kepçe").onClick = [this] {
-        bucketKindClick();
-    };
-    field("Text4", "Label4", "Kaldırma Hızı v [m/s]", 2, "");
-    field("Text3", "Label5", "Kapasite [t/saat]", 3, "");
+    onPick(addListField(kLeft, "Combo1", "Label2", "Elevatör Tipi", leftRow(0), kListWidth, "Kayışlı Elevatör"),
+           [this] { elevatorKindClick(); });
+    onPick(addListField(kLeft, "Combo3", "Label3", "Kepçe Tipi", leftRow(1), kListWidth, "Derin Kepçe"),
+           [this] { bucketKindClick(); });
+    addField(kLeft, "Text4", "Label4", "Kaldırma Hızı v [m/s]", leftRow(2));
+    addField(kLeft, "Text3", "Label5", "Kapasite [t/saat]", leftRow(3));
     small("Command4", kFirstSmallLeft, 3, "elv_kapasite.png", "Kapasite [t/saat]").onClick = [this] {
         capacityClick();
     };
-    field("Text1", "Label6", "Elevatör Yüksekliği  [m]", 4, "");
+    addField(kLeft, "Text1", "Label6", "Elevatör Yüksekliği  [m]", leftRow(4));
     // The weight's label has a second line of its own, so that the field is
     // announced by the first line alone.
-    addLabel("Label7", kWeightLabel, {kLabelLeft, leftRow(5) - 120, kLabelWidth, 225});
-    addLabel("Label8", "(Zincir/Kayış ve kepçe darası)", {kLabelLeft, leftRow(5) + 105, kLabelWidth, 225});
-    addTextBox("Text9", {kFieldLeft, leftRow(5), kFieldWidth, kRowHeight}, "Label7");
+    addLabel("Label7", kWeightLabel, {kLeft.labelLeft, leftRow(5) - 120, kLeft.labelWidth, 225});
+    addLabel("Label8", "(Zincir/Kayış ve kepçe darası)", {kLeft.labelLeft, leftRow(5) + 105, kLeft.labelWidth, 225});
+    addTextBox("Text9", {kLeft.fieldLeft, leftRow(5), kLeft.fieldWidth, kLeft.fieldHeight}, "Label7");
     small("Command6", kFirstSmallLeft, 5, "elv_tahmin.png", kWeightLabel).onClick = [this] { weightEstimateClick(); };
     small("Command8", kSecondSmallLeft, 5, "elv_bilgi.png", std::string(kWeightLabel) + " Bilgi").onClick =
         info(kInfoTitle, kWeightInfo);
-    field("Text10", "Label9", kTakeUpLabel, 6, "");
+    addField(kLeft, "Text10", "Label9", kTakeUpLabel, leftRow(6));
     small("Command5", kFirstSmallLeft, 6, "elv_tahmin.png", kTakeUpLabel).onClick = [this] { takeUpEstimateClick(); };
     small("Command7", kSecondSmallLeft, 6, "elv_bilgi.png", std::string(kTakeUpLabel) + " Bilgi").onClick =
         info(kInfoTitle, kTakeUpInfo);
-    field("Text2", "Label10", "Tambur Çapı D [mm]", 7, "");
-    field("Text6", "Label11", "Tambur ile tahrik sistemi arasındaki tahvil", 8, "1");
-    field("Text8", "Label12", "Emniyet Katsayısı", 9, "1,2");
+    addField(kLeft, "Text2", "Label10", "Tambur Çapı D [mm]", leftRow(7));
+    addField(kLeft, "Text6", "Label11", "Tambur ile tahrik sistemi arasındaki tahvil", leftRow(8), "1");
+    addField(kLeft, "Text8", "Label12", "Emniyet Katsayısı", leftRow(9), "1,2");
 
-    addPictureBox("Picture1", {kRightLabelLeft, 660, 1500, 1950});
+    addPictureBox("Picture1", {kRight.labelLeft, 660, 1500, 1950});
     addPictureBox("Picture2", {7140, 660, 1400, 1950});
 
-    auto rightField = [this](const char* name, const char* labelName, const char* caption, int row, const char* text,
-                             ControlStyle style) {
-        addLabel(labelName, caption, {kRightLabelLeft, rightRow(row) - 60, kRightLabelWidth, 435});
-        addTextBox(name, {kRightFieldLeft, rightRow(row), kRightFieldWidth, kRowHeight}, labelName, text, style);
-    };
-    rightField("Text12", "Label13", "Tahrik verimi", 0, "0,9", ControlStyle::Normal);
-    rightField("Text5", "Label14", "Gerekli Güç [kW]", 1, "", ControlStyle::Result);
-    rightField("Text11", "Label15", kStartPowerLabel, 2, "", ControlStyle::Result);
+    addField(kRight, "Text12", "Label13", "Tahrik verimi", rightRow(0), "0,9");
+    addField(kRight, "Text5", "Label14", "Gerekli Güç [kW]", rightRow(1), "", ControlStyle::Result);
+    addField(kRight, "Text11", "Label15", kStartPowerLabel, rightRow(2), "", ControlStyle::Result);
     Control& startInfo = addButton("Command9", "", {8385, rightRow(2), kSmallButton, kSmallButton});
     startInfo.picture = app.picturePath("elv_bilgi.png");
     startInfo.accessibleName = std::string(kStartPowerLabel) + " Bilgi";
     startInfo.onClick = info(kWarningTitle, kStartPowerInfo);
-    rightField("Text7", "Label16", "Gerekli Devir [d/d]", 3, "", ControlStyle::Result);
+    addField(kRight, "Text7", "Label16", "Gerekli Devir [d/d]", rightRow(3), "", ControlStyle::Result);
 
-    addButton("Command1", "Hesapla", {kButtonLeft, 660, 1095, 975}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {kButtonLeft, 1740, 1095, 975}).onClick = [this] { selectFromCatalogue(); };
-    addButton("Command3", "Ana Menü", {kButtonLeft, 2820, 1095, 975}).onClick = [this] { returnToMenu(); };
+    addCommandButtons(kCommands, [this] { calculateClick(); });
 }
 
 void ElevatorForm::load() {
-    Control& elevators = control("Combo1");
-    for (const auto& item : kElevatorKinds) elevators.items.emplace_back(item.text);
-    elevators.setListText(elevators.text);
-    Control& buckets = control("Combo3");
-    for (const auto& item : kBucketKinds) buckets.items.emplace_back(item.text);
-    buckets.setListText(buckets.text);
+    fillList(control("Combo1"), kElevatorKinds);
+    fillList(control("Combo3"), kBucketKinds);
     // The form's own illustrations until a kind is chosen.
     control("Picture1").picture = app().picturePath("elv_tasarim.jpg");
     control("Picture2").picture = app().picturePath("elv_kepce_tasarim.jpg");
 }
-
-namespace {
-
-// A kind list's click: shows the chosen kind's picture from the working
-// folder. A text that is no item, or a picture file that is missing, leaves
-// the picture as it was.
-template <class Kind, std::size_t N>
-void showKindPicture(App& app, Control& list, Control& picture, const std::array<KindItem<Kind>, N>& items) {
-    list.fontName = "Batı";
-    if (const auto* item = findKind(items, list.text)) {
-        std::string path = app.picturePath(item->picture);
-        if (!path.empty()) picture.picture = std::move(path);
-    }
-    list.fontName = "Türkçe";
-}
-
-}  // namespace
 
 void ElevatorForm::elevatorKindClick() {
     returnToWorkingFolder();
@@ -175,21 +172,17 @@ ElevatorCapacityForm& ElevatorForm::capacityDialog() {
 }
 
 void ElevatorForm::calculateClick() {
-    App& a = app();
     Control& elevators = control("Combo1");
-    const auto* elevator = findKind(kElevatorKinds, elevators.text);
+    const auto* elevator = findItem(kElevatorKinds, elevators.text);
     if (!elevator) {
-        a.message("Please select a valid elevator type", kWarningTitle);
-        elevators.setListText(std::string(kElevatorKinds[0].text));
+        refuseListText(*this, elevators, "Please select a valid elevator type", std::string(kElevatorKinds[0].text));
         return;
     }
     Control& buckets = control("Combo3");
-    if (!findKind(kBucketKinds, buckets.text)) {
-        a.message("Lütfen geçerli bir kepçe tipi seçiniz !", kWarningTitle);
-        buckets.setListText(std::string(kBucketKinds[0].text));
+    if (!findItem(kBucketKinds, buckets.text)) {
+        refuseListText(*this, buckets, "Lütfen geçerli bir kepçe tipi seçiniz !", std::string(kBucketKinds[0].text));
         return;
     }
-
     auto read = [this](const char* name, NumberFieldRule rule) { return ReadNumberField(*this, control(name), rule); };
     const auto speed =
         read("Text4", {"Hız sayısal bir değer olmalı!", notPositive, "Hız pozitif bir değer olmalı!", 3});
@@ -226,11 +219,13 @@ void ElevatorForm::calculateClick() {
     const ElevatorResult r = computeElevator({*speed, *capacity, *height, *weight, *takeUp, *diameter, *ratio, *safety,
                                               *efficiency, bucket->material->group, bucket->spacing, bucket->length});
     if (!allResultsFinite(*this, {r.power, r.startPower, r.shownSpeed})) return;
-    control("Text5").text = formatNumber(r.power);
-    control("Text11").text = formatNumber(r.startPower);
-    control("Text7").text = formatNumber(r.shownSpeed);
+    control("Text5").text = formatResult(r.power);
+    control("Text11").text = formatResult(r.startPower);
+    control("Text7").text = formatResult(r.shownSpeed);
     // Advice only: the results stand.
-    if (speedTooHigh(elevator->kind, *speed)) a.message("Uyarı:Bu hız elevatör için çok yüksek", kWarningTitle);
+    if (speedTooHigh(elevator->value.kind, *speed)) {
+        app().message("Uyarı:Bu hız elevatör için çok yüksek", kWarningTitle);
+    }
 }
 
 void ElevatorForm::capacityClick() {
@@ -247,6 +242,33 @@ std::optional<double> ElevatorForm::readSpeed(const char* notNumericMessage) {
 std::optional<double> ElevatorForm::readCapacity() {
     return ReadNumberField(*this, control("Text3"),
                            {"Kapasite sayısal bir değer olmalı!", notPositive, "Kapasite pozitif bir değer olmalı!"});
+}
+
+// The estimate buttons fill the weight per metre and the take-up force for a
+// user without data of his own.
+void ElevatorForm::weightEstimateClick() {
+    const auto capacity = readCapacity();
+    if (!capacity) return;
+    // A typed kind that is no item gives the factor 0, hence the least estimate.
+    const double factor =
+        typeFactor(kindOf(kElevatorKinds, control("Combo1").text), kindOf(kBucketKinds, control("Combo3").text));
+    // Finite for every capacity a double can hold.
+    control("Text9").text = formatResult(weightPerMetreEstimate(factor, *capacity));
+}
+
+void ElevatorForm::takeUpEstimateClick() {
+    const auto speed = readSpeed("Hız sayısal bir değer olmalı!");
+    if (!speed) return;
+    const auto bucket = capacityDialog().readForCaller(
+        {"a Uzunluğu sayısal bir değer olmalı!", "a Uzunluğu pozitif bir değer olmalı!",
+         "L Uzunluğu sayısal bir değer olmalı!", "L Uzunluğu pozitif bir değer olmalı!"});
+    if (!bucket) return;
+    const auto capacity = readCapacity();
+    if (!capacity) return;
+    const double force =
+        takeUpForceEstimate(bucket->material->group, bucket->spacing, bucket->length, *speed, *capacity);
+    if (!allResultsFinite(*this, {force})) return;
+    control("Text10").text = formatResult(force);
 }
 
 }  // namespace zedezuva

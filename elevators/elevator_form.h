@@ -1,8 +1,9 @@
+// The bucket elevator form (Form11): required power, start-up power and speed
+// of a bucket elevator, with its estimate buttons and capacity dialog.
 #pragma once
 
-#include <string_view>
-
 #include <optional>
+#include <string_view>
 
 #include "shell/calculation_form.h"
 
@@ -26,6 +27,7 @@ private:
     void bucketKindClick();
     void calculateClick();
     void capacityClick();
+    // The estimates of the weight per metre and of the take-up force.
     void weightEstimateClick();
     void takeUpEstimateClick();
 

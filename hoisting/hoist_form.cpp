@@ -1,11 +1,12 @@
 #include "hoisting/hoist_form.h"
 
-#include <array>
 #include <optional>
+#include <string_view>
 
 #include "hoisting/hoist_brake_selection_form.h"
 #include "hoisting/hoist_calc.h"
 #include "shell/app.h"
+#include "shell/list_table.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
 #include "shell/read_number_field.h"
@@ -14,31 +15,27 @@ namespace zedezuva {
 
 namespace {
 
+// A reeving with its picture and the total efficiency it proposes.
 struct Reeving {
-    const char* text;
+    std::string_view text;
     int falls;
     const char* picture;
     const char* efficiency;
 };
 
-constexpr std::array<Reeving, 3> kReevings{{
+constexpr Reeving kReevings[] = {
     {"Tek Donam", 1, "kaldtek.jpg", "0,95"},
     {"Çift Donam", 2, "kalcift.jpg", "0,9"},
     {"Dört Donam", 4, "kaldort.jpg", "0,8"},
-}};
+};
 
-const Reeving* findReeving(const std::string& text) {
-    for (const Reeving& r : kReevings) {
-        if (text == r.text) return &r;
-    }
-    return nullptr;
-}
-
-constexpr int kLabelLeft = 240;
-constexpr int kLabelWidth = 2085;
-constexpr int kFieldLeft = 2385;
-constexpr int kFieldWidth = 1335;
-constexpr int kFieldHeight = 330;
+// The entries, each label centred on its field (a long one wraps onto more
+// lines); the reeving and the results on rows of one line.
+constexpr FieldColumn kEntries{240, 2085, 2385, 1335, 330, 135, 600};
+constexpr FieldColumn kRows{240, 2085, 2385, 1335};
+// The chosen motor and brake, right of the results.
+constexpr FieldColumn kChosen{4080, 2700, 6840, 1095};
+constexpr CommandColumn kCommands{7380, 1095, 975, {225, 1260, 2295}};
 
 }  // namespace
 
@@ -47,69 +44,50 @@ HoistForm::HoistForm(App& app)
                       {HoistBrakeSelectionForm::kName, LocatorForm::kName}) {
     addLabel("Label1", "Kaldırma Sistemleri", {240, 120, 4500, 480}, ControlStyle::Title);
 
-    // Labels are centred on their field; a long one wraps onto more lines.
-    auto input = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top - 135, kLabelWidth, 600});
-        addTextBox(name, {kFieldLeft, top, kFieldWidth, kFieldHeight}, label, text);
-    };
-    addLabel("Label2", "Donam Sayısı", {kLabelLeft, 720, kLabelWidth, kFieldHeight});
-    Control& reeving = addComboBox("Combo1", {kFieldLeft, 720, 1455, kFieldHeight}, "Label2", "Tek Donam");
-    reeving.onClick = [this] { reevingClick(); };
-    input("Text1", "Label3", "Toplam Ağırlık m [kg]", 1212, "");
-    input("Text2", "Label4", "Tambur Çapı D [mm]", 1689, "");
-    input("Text4", "Label5", "Kaldırma Hızı v [m/s]", 2166, "");
-    input("Text6", "Label6", "Tahrik sistemi ile kasnak arasındaki tahvil oranı", 2643, "1");
-    input("Text8", "Label7", "Emniyet Katsayısı", 3120, "1,2");
-    input("Text10", "Label8", "Toplam Verim", 3600, "0,8");
+    onPick(addListField(kRows, "Combo1", "Label2", "Donam Sayısı", 720, 1455, "Tek Donam"), [this] { reevingClick(); });
+    addField(kEntries, "Text1", "Label3", "Toplam Ağırlık m [kg]", 1212);
+    addField(kEntries, "Text2", "Label4", "Tambur Çapı D [mm]", 1689);
+    addField(kEntries, "Text4", "Label5", "Kaldırma Hızı v [m/s]", 2166);
+    addField(kEntries, "Text6", "Label6", "Tahrik sistemi ile kasnak arasındaki tahvil oranı", 2643, "1");
+    addField(kEntries, "Text8", "Label7", "Emniyet Katsayısı", 3120, "1,2");
+    addField(kEntries, "Text10", "Label8", "Toplam Verim", 3600, "0,8");
 
-    addLabel("Label9", "Gerekli Güç [kW]", {kLabelLeft, 4455, kLabelWidth, kFieldHeight});
-    addTextBox("Text5", {kFieldLeft, 4455, kFieldWidth, kFieldHeight}, "Label9", "", ControlStyle::Result);
-    addLabel("Label10", "Gerekli Devir [d/d]", {kLabelLeft, 4860, kLabelWidth, kFieldHeight});
-    addTextBox("Text7", {kFieldLeft, 4860, kFieldWidth, kFieldHeight}, "Label10", "", ControlStyle::Result);
-    Control& loadTerm = addTextBox("Text11", {3465, 4455, 1215, kFieldHeight}, "");
-    loadTerm.visible = false;
-    addLabel("Label11", "Seçilen Motor Gücü [kW]", {4080, 4410, 2700, kFieldHeight});
-    addTextBox("Text14", {6840, 4410, 1095, kFieldHeight}, "Label11", "", ControlStyle::Result);
-    addLabel("Label12", "Seçilen Fren [Nm]", {4080, 4860, 2700, kFieldHeight});
-    addTextBox("Text13", {6840, 4860, 1095, kFieldHeight}, "Label12", "", ControlStyle::Result);
+    addField(kRows, "Text5", "Label9", "Gerekli Güç [kW]", 4455, "", ControlStyle::Result);
+    addField(kRows, "Text7", "Label10", "Gerekli Devir [d/d]", 4860, "", ControlStyle::Result);
+    // The load term handed to the brake selection; never shown.
+    addTextBox("Text11", {3465, 4455, 1215, kRows.fieldHeight}, "").visible = false;
+    addField(kChosen, "Text14", "Label11", "Seçilen Motor Gücü [kW]", 4410, "", ControlStyle::Result);
+    addField(kChosen, "Text13", "Label12", "Seçilen Fren [Nm]", 4860, "", ControlStyle::Result);
 
     addPictureBox("Picture1", {3960, 765, 3015, 3015});
 
-    addButton("Command1", "Hesapla", {7380, 225, 1095, 975}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {7380, 1260, 1095, 975}).onClick = [this] { selectFromCatalogue(); };
-    addButton("Command3", "Ana Menü", {7380, 2295, 1095, 975}).onClick = [this] { returnToMenu(); };
+    addCommandButtons(kCommands, [this] { calculateClick(); });
     Control& brakeSelection = addButton("Command4", "Fren Seçimi", {7335, 3330, 1185, 975});
     brakeSelection.enabled = false;
     brakeSelection.onClick = [this] { brakeSelectionClick(); };
 }
 
 void HoistForm::load() {
-    Control& reeving = control("Combo1");
-    for (const Reeving& r : kReevings) reeving.items.emplace_back(r.text);
-    reeving.listIndex = 0;
+    fillList(control("Combo1"), kReevings);
     control("Picture1").picture = app().picturePath("kaldirma.jpg");
 }
 
+// Runs when a reeving is picked from its list.
 void HoistForm::reevingClick() {
-    Control& reeving = control("Combo1");
-    reeving.fontName = "Batı";
     returnToWorkingFolder();
-    if (const Reeving* r = findReeving(reeving.text)) {
+    if (const Reeving* r = findItem(kReevings, control("Combo1").text)) {
         control("Picture1").picture = app().picturePath(r->picture);
         control("Text10").text = r->efficiency;
     }
-    reeving.fontName = "Türkçe";
 }
 
 void HoistForm::calculateClick() {
     Control& reevingBox = control("Combo1");
-    const Reeving* reeving = findReeving(reevingBox.text);
+    const Reeving* reeving = findItem(kReevings, reevingBox.text);
     if (!reeving) {
-        app().message("Lütfen geçerli bir donam sayısı seçiniz.");
-        reevingBox.setListText("Tek Donam");
+        refuseListText(*this, reevingBox, "Lütfen geçerli bir donam sayısı seçiniz.", "Tek Donam");
         return;
     }
-
     auto read = [this](const char* name, NumberFieldRule rule) { return ReadNumberField(*this, control(name), rule); };
     const auto mass = read(
         "Text1", {"Toplam ağırlık sayısal bir değer olmalı!", notPositive, "Toplam ağırlık pozitif bir sayı olmalı!"});

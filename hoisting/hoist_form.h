@@ -1,3 +1,5 @@
+// The hoisting drive form (Form1): a rope hoist's required power and speed,
+// and the way to its brake selection dialog.
 #pragma once
 
 #include <string_view>

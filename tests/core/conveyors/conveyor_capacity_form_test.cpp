@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "conveyor_fixture.h"
+#include "conveyors/conveyor_capacity_form.h"
 
 namespace zedezuva {
 namespace {
@@ -12,7 +13,7 @@ using testing::CurrentFolder;
 using testing::Messages;
 using testing::Program;
 using testing::TempFolder;
-using Texts = std::vector<std::string>;
+using testing::Texts;
 
 struct ConveyorCapacityFixture : ConveyorFixture {
     // Types α and v into the conveyor form and opens the dialog.
@@ -20,9 +21,9 @@ struct ConveyorCapacityFixture : ConveyorFixture {
         type("Text1", angle);
         type("Text4", speed);
         click("Command4");
-        return *dialog("Form15");
+        return *dialog<ConveyorCapacityForm>();
     }
-    Form& capacity() { return *dialog("Form15"); }
+    Form& capacity() { return *dialog<ConveyorCapacityForm>(); }
     void chooseIn(const char* list, int index) { p.app.chooseItem(capacity(), list, index); }
     void typeIn(const char* field, const char* value) { p.app.typeText(capacity(), field, value); }
     void clickIn(const char* button) { p.app.click(capacity(), button); }
@@ -41,7 +42,7 @@ struct ConveyorCapacityFixture : ConveyorFixture {
 TEST_F(ConveyorCapacityFixture, OpensOverTheDisabledConveyorFormWithItsDefaults) {
     Form& d = openCapacity();
     EXPECT_TRUE(d.visible());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
     EXPECT_EQ(d.caption(), "DORVAK ZEDEZUVA - Kapasite Hesabı");
     EXPECT_EQ(d.widthTwips(), 6900);
     EXPECT_EQ(d.heightTwips(), 4400);
@@ -200,7 +201,7 @@ TEST_F(ConveyorCapacityFixture, WorkedCapacities) {
         clickIn("Command1");
         EXPECT_EQ(messages(), Messages{}) << c.what;
         EXPECT_EQ(result(), c.capacity) << c.what;
-        EXPECT_FALSE(form.enabled()) << c.what;
+        EXPECT_FALSE(form().enabled()) << c.what;
     }
     // The proposal for 1400 mm on "Çimento" at 5°, 2 m/s, λ = 20, φ = 0,8.
     clickIn("Command3");
@@ -232,7 +233,7 @@ TEST_F(ConveyorCapacityFixture, FlatBeltSteeperThanTheMaterialSlidesBack) {
                                    "kullanın!"});
     EXPECT_EQ(result(), "187");
     EXPECT_EQ(p.focused(), "");
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
 }
 
 TEST_F(ConveyorCapacityFixture, SpeedTooLargeForAFiniteCapacityIsRefused) {
@@ -241,7 +242,7 @@ TEST_F(ConveyorCapacityFixture, SpeedTooLargeForAFiniteCapacityIsRefused) {
     clickIn("Command1");
     EXPECT_EQ(messages(), Messages{"Uyarı: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !"});
     EXPECT_EQ(result(), "");
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
 }
 
 TEST_F(ConveyorCapacityFixture, ConveyorAngleAndSpeedAreReadWithTheConveyorFormEnabled) {
@@ -265,25 +266,25 @@ TEST_F(ConveyorCapacityFixture, ConveyorAngleAndSpeedAreReadWithTheConveyorFormE
     ASSERT_EQ(result(), "187");
     for (const Case& c : cases) {
         // The user corrects the conveyor form's fields while it is enabled.
-        p.app.setEnabled(form, true);
+        p.app.setEnabled(form(), true);
         type("Text1", c.angle);
         type("Text4", c.speed);
-        p.app.setEnabled(form, false);
+        p.app.setEnabled(form(), false);
         clickIn("Command1");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.angle << " " << c.speed;
         EXPECT_EQ(p.focused(), std::string("Form3.") + c.focus);
-        EXPECT_TRUE(form.enabled());
+        EXPECT_TRUE(form().enabled());
         EXPECT_TRUE(capacity().visible());
         EXPECT_EQ(result(), "187");
     }
     // A speed of 0 is accepted here and gives no capacity.
     type("Text1", "0");
     type("Text4", "0");
-    p.app.setEnabled(form, false);
+    p.app.setEnabled(form(), false);
     clickIn("Command1");
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(result(), "0");
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
 }
 
 TEST_F(ConveyorCapacityFixture, DialogEntriesAreRefusedInReadingOrder) {
@@ -332,7 +333,7 @@ TEST_F(ConveyorCapacityFixture, DialogEntriesAreRefusedInReadingOrder) {
         clickIn("Command1");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.control << " " << c.text;
         EXPECT_EQ(result(), "790");
-        EXPECT_FALSE(form.enabled());
+        EXPECT_FALSE(form().enabled());
         if (c.reset) {
             EXPECT_EQ(entry.text, c.reset);
             EXPECT_EQ(p.focused(), "");
@@ -395,14 +396,14 @@ TEST_F(ConveyorCapacityFixture, AcceptCopiesTheResultAsItStands) {
     openCapacity();
     clickIn("Command2");
     EXPECT_EQ(text("Text3"), "") << "nothing calculated yet";
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_FALSE(capacity().visible());
 
     click("Command4");
     clickIn("Command1");
     clickIn("Command2");
     EXPECT_EQ(text("Text3"), "187");
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_FALSE(capacity().visible());
 }
 
@@ -416,14 +417,14 @@ TEST_F(ConveyorCapacityFixture, CancelAndCloseBoxCopyNothingAndEnableTheConveyor
     const std::string kept = result();
     clickIn("Command3");
     EXPECT_EQ(text("Text3"), "55");
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_FALSE(capacity().visible());
 
     // Shown again with everything it held.
     click("Command4");
     EXPECT_EQ(capacity().instanceId(), instance);
     EXPECT_TRUE(capacity().visible());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
     EXPECT_EQ(capacity().control("Combo1").text, "Çakıl");
     EXPECT_EQ(capacity().control("Combo2").text, "Üç merdaneli");
     EXPECT_TRUE(capacity().control("Text2").enabled);
@@ -431,8 +432,8 @@ TEST_F(ConveyorCapacityFixture, CancelAndCloseBoxCopyNothingAndEnableTheConveyor
     EXPECT_EQ(result(), kept);
 
     p.app.closeBox(capacity());
-    EXPECT_FALSE(dialog("Form15"));
-    EXPECT_TRUE(form.enabled());
+    EXPECT_FALSE(dialog<ConveyorCapacityForm>());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text3"), "55");
     click("Command4");
     EXPECT_EQ(capacity().control("Combo1").text, "Kuru kum");

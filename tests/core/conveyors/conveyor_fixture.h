@@ -1,36 +1,14 @@
+// The conveyor form opened from the menu, with its worked bulk example.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "conveyors/conveyor_form.h"
-#include "program_fixture.h"
+#include "form_fixture.h"
 
 namespace zedezuva::testing {
 
-// Message boxes shown, each as "title: text".
-using Messages = std::vector<std::string>;
-
-inline Messages takeMessages(RecordingMessageBox& box) {
-    Messages texts;
-    for (const auto& shown : box.shown) texts.push_back(shown.title + ": " + shown.text);
-    box.shown.clear();
-    return texts;
-}
-
-// The program with the conveyor form open.
-struct ConveyorFixture : ::testing::Test {
-    ConveyorFixture() : form(dynamic_cast<ConveyorForm&>(p.open("Command1"))) {}
-
-    void type(const char* field, const char* text) { p.app.typeText(form, field, text); }
-    void choose(const char* list, int index) { p.app.chooseItem(form, list, index); }
-    void click(const char* control) { p.app.click(form, control); }
-    std::string text(const char* field) const { return form.control(field).text; }
-    Messages messages() { return takeMessages(p.box); }
-
+struct ConveyorFixture : FormFixture<ConveyorForm> {
     // The worked bulk example: 100 t/h at 1,5 m/s up 10° on a 50 m rubber
     // belt, "Temiz", "Bilyalı / Masuralı", which needs 10,119 kW at 71,62 rpm.
     void fillBulkExample() {
@@ -40,11 +18,6 @@ struct ConveyorFixture : ::testing::Test {
         };
         for (const auto& [field, value] : fields) type(field, value);
     }
-
-    Form* dialog(const char* name) const { return p.app.find(name); }
-
-    Program p;
-    ConveyorForm& form;
 };
 
 }  // namespace zedezuva::testing

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "conveyor_fixture.h"
+#include "conveyors/conveyor_capacity_form.h"
 #include "conveyors/conveyor_startup_form.h"
 
 namespace zedezuva {
@@ -13,7 +14,7 @@ using testing::CurrentFolder;
 using testing::Messages;
 using testing::Program;
 using testing::TempFolder;
-using Texts = std::vector<std::string>;
+using testing::Texts;
 
 const Texts kDesigns = {"Lastik bantlı merdaneli konveyör", "Saç levha üzerinde plastik bantlı konveyör",
                         "Çelik üzerinde çelik sürükleyen zincirli konveyör",
@@ -21,14 +22,14 @@ const Texts kDesigns = {"Lastik bantlı merdaneli konveyör", "Saç levha üzeri
                         "Çelik üzerinde plastik sürükleyen zincirli konveyör"};
 
 TEST_F(ConveyorFixture, OpensWithItsLayoutDefaultsAndFocusInTheAngle) {
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Konveyörler");
-    EXPECT_EQ(form.widthTwips(), 10600);
-    EXPECT_EQ(form.heightTwips(), 7200);
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Konveyörler");
+    EXPECT_EQ(form().widthTwips(), 10600);
+    EXPECT_EQ(form().heightTwips(), 7200);
     EXPECT_EQ(p.loaded(), Texts{"Form3"});
     EXPECT_EQ(p.focused(), "Form3.Text1");
-    EXPECT_FALSE(form.uygpath().empty());
-    EXPECT_EQ(form.uygdrive(), form.uygpath().substr(0, 2));
-    EXPECT_EQ(form.control("Label1").caption, "Konveyörler");
+    EXPECT_FALSE(form().uygpath().empty());
+    EXPECT_EQ(form().uygdrive(), form().uygpath().substr(0, 2));
+    EXPECT_EQ(form().control("Label1").caption, "Konveyörler");
 
     struct Field {
         const char* name;
@@ -60,13 +61,13 @@ TEST_F(ConveyorFixture, OpensWithItsLayoutDefaultsAndFocusInTheAngle) {
         {"Text16", 8775, 6075, "Seçilen Güç [kW]", ""},
     };
     for (const Field& f : fields) {
-        const Control& c = form.control(f.name);
+        const Control& c = form().control(f.name);
         EXPECT_EQ(c.rect.left, f.left) << f.name;
         EXPECT_EQ(c.rect.top, f.top) << f.name;
-        EXPECT_EQ(form.control(c.buddy).caption, f.label) << f.name;
+        EXPECT_EQ(form().control(c.buddy).caption, f.label) << f.name;
         EXPECT_EQ(c.text, f.text) << f.name;
     }
-    EXPECT_EQ(form.control("Combo4").rect.width, 4065);
+    EXPECT_EQ(form().control("Combo4").rect.width, 4065);
 
     const std::pair<const char*, Texts> lists[] = {
         {"Combo2", {"Dökme yük", "Parçalı yük"}},
@@ -75,30 +76,30 @@ TEST_F(ConveyorFixture, OpensWithItsLayoutDefaultsAndFocusInTheAngle) {
         {"Combo4", kDesigns},
     };
     for (const auto& [name, items] : lists) {
-        const Control& list = form.control(name);
+        const Control& list = form().control(name);
         EXPECT_EQ(list.items, items) << name;
         ASSERT_GE(list.listIndex, 0) << name;
         EXPECT_EQ(list.items[static_cast<std::size_t>(list.listIndex)], list.text) << name;
     }
 
     for (const char* name : {"Combo4", "Text13", "Text14"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::ButtonFace) << name;
+        EXPECT_FALSE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::ButtonFace) << name;
     }
     for (const char* name : {"Text5", "Text7", "Text15", "Text16"}) {
-        EXPECT_TRUE(form.control(name).locked) << name;
-        EXPECT_EQ(form.control(name).style, ControlStyle::Result) << name;
+        EXPECT_TRUE(form().control(name).locked) << name;
+        EXPECT_EQ(form().control(name).style, ControlStyle::Result) << name;
     }
-    EXPECT_FALSE(form.control("Check1").value);
-    EXPECT_EQ(form.control("Check1").accessibleName,
+    EXPECT_FALSE(form().control("Check1").value);
+    EXPECT_EQ(form().control("Check1").accessibleName,
               "Seçilen motor gücünü göre yaklaşık motor kalkış süresini hesapla");
-    const Control& capacity = form.control("Command4");
+    const Control& capacity = form().control("Command4");
     EXPECT_EQ(capacity.caption, "");
     EXPECT_EQ(capacity.accessibleName, "Kapasite  [t/saat]");
     EXPECT_TRUE(capacity.enabled);
     const std::pair<const char*, const char*> buttons[] = {
         {"Command1", "Hesapla"}, {"Command2", "Seç"}, {"Command3", "Ana Menü"}};
-    for (const auto& [name, caption] : buttons) EXPECT_EQ(form.control(name).caption, caption);
+    for (const auto& [name, caption] : buttons) EXPECT_EQ(form().control(name).caption, caption);
 }
 
 TEST(ConveyorPictures, LoadTypeAndDesignChoicesShowTheirPictures) {
@@ -144,33 +145,33 @@ TEST_F(ConveyorFixture, LoadTypeChoiceSwitchesBetweenCapacityAndPieces) {
     type("Text3", "100");
     choose("Combo2", 1);
     EXPECT_EQ(text("Text3"), "");
-    EXPECT_FALSE(form.control("Text3").enabled);
-    EXPECT_EQ(form.control("Text3").background, Background::ButtonFace);
-    EXPECT_FALSE(form.control("Command4").enabled);
+    EXPECT_FALSE(form().control("Text3").enabled);
+    EXPECT_EQ(form().control("Text3").background, Background::ButtonFace);
+    EXPECT_FALSE(form().control("Command4").enabled);
     for (const char* name : {"Combo4", "Text13", "Text14", "Text11", "Text17", "Text18"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::Window) << name;
     }
     EXPECT_EQ(text("Combo4"), kDesigns[0]);
 
     // A drag chain, then back to bulk: the rubber belt again, its fields enabled.
     choose("Combo4", 2);
-    ASSERT_FALSE(form.control("Text11").enabled);
+    ASSERT_FALSE(form().control("Text11").enabled);
     type("Text13", "20");
     choose("Combo2", 0);
     EXPECT_EQ(text("Combo4"), kDesigns[0]);
-    EXPECT_EQ(form.control("Combo4").listIndex, 0);
+    EXPECT_EQ(form().control("Combo4").listIndex, 0);
     for (const char* name : {"Combo4", "Text13", "Text14"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::ButtonFace) << name;
+        EXPECT_FALSE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::ButtonFace) << name;
     }
     EXPECT_EQ(text("Text13"), "20");
     for (const char* name : {"Text3", "Text11", "Text17", "Text18"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(form().control(name).enabled) << name;
+        EXPECT_EQ(form().control(name).background, Background::Window) << name;
     }
-    EXPECT_TRUE(form.control("Command4").enabled);
-    EXPECT_EQ(form.control("Combo2").fontName, "Türkçe");
+    EXPECT_TRUE(form().control("Command4").enabled);
+    EXPECT_EQ(form().control("Combo2").fontName, "Türkçe");
 }
 
 TEST_F(ConveyorFixture, DesignChoiceFitsBeltAndRollerFieldsAndUnloadsTheStartupDialog) {
@@ -184,23 +185,23 @@ TEST_F(ConveyorFixture, DesignChoiceFitsBeltAndRollerFieldsAndUnloadsTheStartupD
                           {3, false, false}, {4, false, false}, {0, true, true}};
     for (const Case& c : cases) {
         for (const char* name : {"Text11", "Text17", "Text18"}) {
-            if (form.control(name).enabled) type(name, "5");
+            if (form().control(name).enabled) type(name, "5");
         }
         // A loaded start-up dialog goes with every design choice.
         p.app.load("Form16");
         choose("Combo4", c.design);
-        EXPECT_FALSE(dialog("Form16")) << c.design;
+        EXPECT_FALSE(dialog<ConveyorStartupForm>()) << c.design;
         const std::pair<const char*, bool> fields[] = {
             {"Text11", c.belt}, {"Text17", c.rollers}, {"Text18", c.rollers}};
         for (const auto& [name, enabled] : fields) {
-            const Control& f = form.control(name);
+            const Control& f = form().control(name);
             EXPECT_EQ(f.enabled, enabled) << c.design << name;
             EXPECT_EQ(f.background, enabled ? Background::Window : Background::ButtonFace) << c.design << name;
             if (!enabled) {
                 EXPECT_EQ(f.text, "") << c.design << name;
             }
         }
-        EXPECT_EQ(form.control("Combo4").fontName, "Türkçe");
+        EXPECT_EQ(form().control("Combo4").fontName, "Türkçe");
     }
     // What stays enabled keeps its text.
     type("Text11", "7");
@@ -211,12 +212,12 @@ TEST_F(ConveyorFixture, DesignChoiceFitsBeltAndRollerFieldsAndUnloadsTheStartupD
 TEST_F(ConveyorFixture, TypingListTextsRunsNoChoiceEffects) {
     type("Combo2", "Parçalı yük");
     EXPECT_EQ(text("Combo2"), "Parçalı yük");
-    EXPECT_TRUE(form.control("Text3").enabled);
-    EXPECT_FALSE(form.control("Text13").enabled);
+    EXPECT_TRUE(form().control("Text3").enabled);
+    EXPECT_FALSE(form().control("Text13").enabled);
     choose("Combo2", 1);
     type("Combo4", kDesigns[2].c_str());
-    EXPECT_TRUE(form.control("Text11").enabled);
-    EXPECT_EQ(form.control("Combo4").fontName, "");
+    EXPECT_TRUE(form().control("Text11").enabled);
+    EXPECT_EQ(form().control("Combo4").fontName, "");
     EXPECT_EQ(messages(), Messages{});
 }
 
@@ -226,7 +227,7 @@ TEST_F(ConveyorFixture, WorkedBulkExample) {
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text5"), "10,119");
     EXPECT_EQ(text("Text7"), "71,62");
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
 }
 
 TEST_F(ConveyorFixture, PieceGoodsOnEachKindOfDesign) {
@@ -319,7 +320,7 @@ TEST_F(ConveyorFixture, BoundariesOfAngleSpeedSafetyAndEfficiency) {
     for (const Case& c : cases) {
         fillBulkExample();
         type(c.field, c.value);
-        form.control("Text5").text = "old";
+        form().control("Text5").text = "old";
         click("Command1");
         const std::string message = c.message;
         if (message.empty()) {
@@ -388,7 +389,7 @@ TEST_F(ConveyorFixture, BulkFieldsAreRefusedInReadingOrder) {
             if (std::string(name) == c.field) later = true;
         }
         type(c.field, c.text);
-        form.control("Text15").text = "0,5";
+        form().control("Text15").text = "0,5";
         click("Command1");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.field << " '" << c.text << "'";
         EXPECT_EQ(p.focused(), std::string("Form3.") + c.field);
@@ -466,18 +467,18 @@ TEST_F(ConveyorFixture, ListTextsAreCheckedInOrderAndResetWithoutChoiceEffects) 
             type("Combo2", "Dökme yük");
             type("Text3", "100");
         }
-        form.control(c.list).setListText(c.typed);
-        form.control(c.list).fontName.clear();
+        form().control(c.list).setListText(c.typed);
+        form().control(c.list).fontName.clear();
         type("Text9", "");  // broken too, but read after every list but one
         if (std::string(c.list) == "Combo3") type("Text9", "0,8");
         const auto focusBefore = p.focused();
         click("Command1");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.list;
         EXPECT_EQ(text(c.list), c.reset) << c.list;
-        EXPECT_GE(form.control(c.list).listIndex, 0) << c.list;
+        EXPECT_GE(form().control(c.list).listIndex, 0) << c.list;
         EXPECT_EQ(p.focused(), focusBefore) << c.list;
         EXPECT_EQ(text("Text5"), "10,119");
-        EXPECT_EQ(form.control(c.list).fontName, "") << "no choice effects ran";
+        EXPECT_EQ(form().control(c.list).fontName, "") << "no choice effects ran";
     }
 }
 
@@ -485,9 +486,9 @@ TEST_F(ConveyorFixture, TypedLoadTypeLeavesADisabledFieldWhoseRefusalKeepsTheFoc
     choose("Combo2", 1);
     type("Combo2", "Dökme yük");
     fillBulkExample();
-    ASSERT_FALSE(form.control("Text3").enabled);
+    ASSERT_FALSE(form().control("Text3").enabled);
     ASSERT_EQ(text("Text3"), "");
-    p.app.setFocus(form, form.control("Text4"));
+    p.app.setFocus(form(), form().control("Text4"));
     click("Command1");
     EXPECT_EQ(messages(), Messages{"Uyarı: Kapasite sayısal bir değer olmalı !"});
     EXPECT_EQ(p.focused(), "Form3.Text4");
@@ -502,9 +503,9 @@ TEST_F(ConveyorFixture, SmallPowerAdviceOnTheRubberBeltOnly) {
     };
     for (const auto& [field, value] : fields) type(field, value);
     choose("Combo3", 2);
-    p.app.typeText(form, "Text15", "x");  // locked: typing does nothing
-    form.control("Text15").text = "1";
-    form.control("Text16").text = "2";
+    p.app.typeText(form(), "Text15", "x");  // locked: typing does nothing
+    form().control("Text15").text = "1";
+    form().control("Text16").text = "2";
     click("Command1");
     EXPECT_EQ(messages(), Messages{"Uyarı: Gerekli güç çok ufak, kalkış zamanının hesaplanması tavsiye edilir !"});
     EXPECT_EQ(text("Text5"), "0");
@@ -519,7 +520,7 @@ TEST_F(ConveyorFixture, SmallPowerAdviceOnTheRubberBeltOnly) {
     type("Text11", "0,1");
     type("Text13", "1");
     type("Text14", "1");
-    form.control("Text15").text = "1";
+    form().control("Text15").text = "1";
     click("Command1");
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text15"), "");
@@ -560,16 +561,16 @@ TEST_F(ConveyorFixture, CapacityButtonChecksAngleAndSpeedWithTwoDecimals) {
         click("Command4");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.angle << " " << c.speed;
         EXPECT_EQ(p.focused(), std::string("Form3.") + c.focus);
-        EXPECT_FALSE(dialog("Form15"));
-        EXPECT_TRUE(form.enabled());
+        EXPECT_FALSE(dialog<ConveyorCapacityForm>());
+        EXPECT_TRUE(form().enabled());
     }
     type("Text1", "0");
     type("Text4", "0,01");
     click("Command4");
     EXPECT_EQ(messages(), Messages{});
-    ASSERT_TRUE(dialog("Form15"));
-    EXPECT_TRUE(dialog("Form15")->visible());
-    EXPECT_FALSE(form.enabled());
+    ASSERT_TRUE(dialog<ConveyorCapacityForm>());
+    EXPECT_TRUE(dialog<ConveyorCapacityForm>()->visible());
+    EXPECT_FALSE(form().enabled());
 }
 
 TEST_F(ConveyorFixture, TickedStartupOpensTheDialogWithTheHandOverOnAnyDesign) {
@@ -578,10 +579,10 @@ TEST_F(ConveyorFixture, TickedStartupOpensTheDialogWithTheHandOverOnAnyDesign) {
     click("Command1");
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text5"), "10,119");
-    Form* startup = dialog("Form16");
+    Form* startup = dialog<ConveyorStartupForm>();
     ASSERT_TRUE(startup);
     EXPECT_TRUE(startup->visible());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
     const std::pair<const char*, const char*> handOver[] = {
         {"Text1", "108"},  {"Text6", "1925,92592592593"}, {"Text7", "0,000333521689016903"},
         {"Text10", "400"}, {"Text8", "10,119"},
@@ -591,7 +592,7 @@ TEST_F(ConveyorFixture, TickedStartupOpensTheDialogWithTheHandOverOnAnyDesign) {
         EXPECT_FALSE(startup->control(box).visible) << box;
     }
     p.app.click(*startup, "Command2");
-    ASSERT_TRUE(form.enabled());
+    ASSERT_TRUE(form().enabled());
 
     // A drag chain has no rollers and no belt: d_R is 0, m = q_L · L.
     choose("Combo2", 1);
@@ -604,7 +605,7 @@ TEST_F(ConveyorFixture, TickedStartupOpensTheDialogWithTheHandOverOnAnyDesign) {
     choose("Combo1", 0);
     click("Command1");
     EXPECT_EQ(messages(), Messages{});
-    startup = dialog("Form16");
+    startup = dialog<ConveyorStartupForm>();
     ASSERT_TRUE(startup);
     EXPECT_TRUE(startup->visible());
     EXPECT_EQ(startup->control("Text1").text, "0");
@@ -617,12 +618,12 @@ TEST_F(ConveyorFixture, MainMenuUnloadsBothDialogsAndTheCloseBoxEndsTheProgram) 
     type("Text1", "10");
     type("Text4", "1");
     click("Command4");
-    p.app.click(*dialog("Form15"), "Command3");
+    p.app.click(*dialog<ConveyorCapacityForm>(), "Command3");
     click("Check1");
     fillBulkExample();
     click("Command1");
-    p.app.click(*dialog("Form16"), "Command2");
-    ASSERT_TRUE(dialog("Form15") && dialog("Form16"));
+    p.app.click(*dialog<ConveyorStartupForm>(), "Command2");
+    ASSERT_TRUE(dialog<ConveyorCapacityForm>() && dialog<ConveyorStartupForm>());
     click("Command3");
     EXPECT_EQ(p.loaded(), Texts{"Form2"});
 

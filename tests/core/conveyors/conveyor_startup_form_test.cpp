@@ -1,27 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "conveyor_fixture.h"
+#include "conveyors/conveyor_startup_form.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::ConveyorFixture;
 using testing::Messages;
-using Texts = std::vector<std::string>;
+using testing::Texts;
 
 const char* const kHandOverBoxes[] = {"Text1", "Text6", "Text7", "Text10", "Text8"};
 
 struct StartupFixture : ConveyorFixture {
     // Ticks the start-up box and calculates the worked bulk example (10,119 kW).
     Form& openStartup() {
-        if (!form.control("Check1").value) click("Check1");
+        if (!form().control("Check1").value) click("Check1");
         fillBulkExample();
         click("Command1");
         return startup();
     }
     // The worked drag chain: 200 kg moving, 1,05 kW required.
     Form& openStartupOnAChain() {
-        if (!form.control("Check1").value) click("Check1");
+        if (!form().control("Check1").value) click("Check1");
         choose("Combo2", 1);
         choose("Combo4", 2);
         const std::pair<const char*, const char*> fields[] = {
@@ -33,7 +34,7 @@ struct StartupFixture : ConveyorFixture {
         click("Command1");
         return startup();
     }
-    Form& startup() { return *dialog("Form16"); }
+    Form& startup() { return *dialog<ConveyorStartupForm>(); }
     void typeIn(const char* field, const char* value) { p.app.typeText(startup(), field, value); }
     void clickIn(const char* button) { p.app.click(startup(), button); }
     std::string textIn(const char* field) { return startup().control(field).text; }
@@ -49,7 +50,7 @@ struct StartupFixture : ConveyorFixture {
 TEST_F(StartupFixture, OpensOverTheDisabledConveyorFormWithItsFields) {
     Form& d = openStartup();
     EXPECT_TRUE(d.visible());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
     EXPECT_EQ(d.caption(), "İlave bilgi");
     EXPECT_EQ(d.widthTwips(), 3900);
     EXPECT_EQ(d.heightTwips(), 3980);
@@ -89,7 +90,7 @@ TEST_F(StartupFixture, WorkedExampleIsWrittenIntoTheConveyorForm) {
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text15"), "0,861");
     EXPECT_EQ(text("Text16"), "11");
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_FALSE(startup().visible());
 }
 
@@ -136,7 +137,7 @@ TEST_F(StartupFixture, MotorPowerTypedAsTheRequiredPowerIsRefused) {
         fillExample();
         startup().control("Text8").text = c.required;
         typeIn("Text9", c.required);
-        form.control("Text15").text = "old";
+        form().control("Text15").text = "old";
         clickIn("Command1");
         EXPECT_EQ(messages(), Messages{"Uyarı: Motor gücü gerekli güçten büyük olmalı!"}) << c.required;
         EXPECT_EQ(p.focused(), "Form16.Text9");
@@ -153,12 +154,12 @@ TEST_F(StartupFixture, EntriesTooLargeForAFiniteTimeAreRefused) {
     fillExample();
     typeIn("Text2", "1e308");
     typeIn("Text4", "1e10");
-    form.control("Text15").text = "old";
+    form().control("Text15").text = "old";
     clickIn("Command1");
     EXPECT_EQ(messages(), Messages{"Uyarı: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !"});
     EXPECT_EQ(text("Text15"), "old");
     EXPECT_TRUE(startup().visible());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
 }
 
 // Each entry is refused in reading order; every later entry is broken too.
@@ -196,14 +197,14 @@ TEST_F(StartupFixture, EntriesAreRefusedInReadingOrder) {
             if (std::string(name) == c.field) later = true;
         }
         typeIn(c.field, c.text);
-        form.control("Text15").text = "old";
+        form().control("Text15").text = "old";
         clickIn("Command1");
         EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.field << " '" << c.text << "'";
         EXPECT_EQ(p.focused(), std::string("Form16.") + c.field);
         EXPECT_EQ(textIn(c.field), c.rewritten ? c.rewritten : c.text);
         EXPECT_EQ(text("Text15"), "old");
         EXPECT_TRUE(startup().visible());
-        EXPECT_FALSE(form.enabled());
+        EXPECT_FALSE(form().enabled());
     }
 }
 
@@ -228,7 +229,7 @@ TEST_F(StartupFixture, HandOverIsReadAtFullPrecisionAndBrokenOnesAreRefused) {
         fillExample();
         startup().control(c.box).text = c.text;
         p.app.takeFocusRequest();
-        form.control("Text15").text = "old";
+        form().control("Text15").text = "old";
         clickIn("Command1");
         EXPECT_EQ(messages(), Messages{"Uyarı: Yanlış parametre kullanıldı!"}) << c.box << " " << c.text;
         EXPECT_EQ(p.focused(), "");
@@ -278,7 +279,7 @@ TEST_F(StartupFixture, RollerFieldsFollowTheDesignAtEveryOpening) {
     clickIn("Command2");
     // Bulk sets the rubber belt without a design choice: the dialog stays loaded.
     choose("Combo2", 0);
-    ASSERT_TRUE(dialog("Form16"));
+    ASSERT_TRUE(dialog<ConveyorStartupForm>());
     Form& d = openStartup();
     EXPECT_EQ(d.instanceId(), instance);
     for (const char* name : {"Text2", "Text4"}) {
@@ -304,14 +305,14 @@ TEST_F(StartupFixture, CancelKeepsResultsAndEntriesCloseBoxUnloads) {
     typeIn("Text9", "12");
     clickIn("Command2");
     EXPECT_FALSE(startup().visible());
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text15"), "");
 
     click("Command1");
     EXPECT_EQ(textIn("Text9"), "12");
     p.app.closeBox(startup());
-    EXPECT_FALSE(dialog("Form16"));
-    EXPECT_TRUE(form.enabled());
+    EXPECT_FALSE(dialog<ConveyorStartupForm>());
+    EXPECT_TRUE(form().enabled());
     click("Command1");
     EXPECT_EQ(textIn("Text9"), "");
     EXPECT_EQ(textIn("Text5"), "2");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "elevators/elevator_calc.h"
+#include "shell/list_table.h"
 
 namespace zedezuva {
 namespace {
@@ -141,8 +142,8 @@ TEST(ElevatorBucket, WeightVolumeAndCapacity) {
 TEST(ElevatorMaterials, SixteenInListOrderWithTheirGroups) {
     const auto materials = elevatorMaterials();
     ASSERT_EQ(materials.size(), 16u);
-    EXPECT_EQ(materials.front().name, "Kuru kum");
-    EXPECT_EQ(materials.back().name, "Kırma taş");
+    EXPECT_EQ(materials.front().text, "Kuru kum");
+    EXPECT_EQ(materials.back().text, "Kırma taş");
     const std::tuple<const char*, double, int> cases[] = {
         {"Kül,kuru", 5, 1},
         {"Kireçtaşı, küçük parçalı", 14, 1},
@@ -162,12 +163,12 @@ TEST(ElevatorMaterials, SixteenInListOrderWithTheirGroups) {
         {"Kırma taş", 18, 5},
     };
     for (const auto& [name, gamma, group] : cases) {
-        const ElevatorMaterial* m = findElevatorMaterial(name);
+        const ElevatorMaterial* m = findItem(materials, name);
         ASSERT_TRUE(m) << name;
         EXPECT_DOUBLE_EQ(m->unitWeight, gamma) << name;
         EXPECT_EQ(m->group, group) << name;
     }
-    EXPECT_FALSE(findElevatorMaterial("kuru kum"));
+    EXPECT_FALSE(findItem(materials, "kuru kum"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "elevator_fixture.h"
 
 namespace zedezuva {
@@ -5,16 +7,16 @@ namespace {
 
 using testing::ElevatorFixture;
 using testing::Messages;
-using Texts = std::vector<std::string>;
+using testing::Texts;
 
 struct ElevatorCapacityFixture : ElevatorFixture {
     // Opens the dialog with the capacity button at the speed `v`.
     Form& open(const char* v = "1,2") {
         type("Text4", v);
         click("Command4");
-        return dialog();
+        return capacityDialog();
     }
-    std::string dialogText(const char* field) { return dialog().control(field).text; }
+    std::string dialogText(const char* field) { return capacityDialog().control(field).text; }
     void volumeMode() { clickInDialog("Option1"); }
 };
 
@@ -131,7 +133,7 @@ TEST_F(ElevatorCapacityFixture, CapacityFromWeightOrVolume) {
     clickInDialog("Command2");
     EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(dialogText("Text6"), "323");  // 5 · 1,5 · 2,99 / 0,25 · 3,6 = 322,92 (2,999 would give 324)
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
 }
 
 TEST_F(ElevatorCapacityFixture, EachInputIsRefusedInReadOrder) {
@@ -163,7 +165,7 @@ TEST_F(ElevatorCapacityFixture, EachInputIsRefusedInReadOrder) {
     ASSERT_EQ(dialogText("Text6"), "60");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.text + "'");
-        p.app.setEnabled(form, true);
+        p.app.setEnabled(form(), true);
         type("Text4", "1,2");
         typeInDialog("Combo1", "Kuru kum");
         typeInDialog("Text1", "0,25");
@@ -173,13 +175,13 @@ TEST_F(ElevatorCapacityFixture, EachInputIsRefusedInReadOrder) {
         // The later fields are broken too: only the first refusal is reported.
         breakLaterFields(cases, c);
         p.app.typeText(*p.app.find(c.form), c.field, c.text);
-        p.app.setEnabled(form, false);
+        p.app.setEnabled(form(), false);
         p.app.takeFocusRequest();
         clickInDialog("Command2");
-        EXPECT_EQ(messages(), (Messages{{c.message, "Uyarı"}}));
+        EXPECT_EQ(messages(), (Messages{std::string("Uyarı: ") + c.message}));
         EXPECT_EQ(p.focused(), c.focus);
         // The speed's refusal leaves the elevator form enabled for its focus.
-        EXPECT_EQ(form.enabled(), std::string(c.form) == "Form11");
+        EXPECT_EQ(form().enabled(), std::string(c.form) == "Form11");
         EXPECT_TRUE(dialogShown());
         EXPECT_EQ(dialogText("Text6"), "60");
         EXPECT_EQ(dialogText("Text3"), "3270");
@@ -187,17 +189,17 @@ TEST_F(ElevatorCapacityFixture, EachInputIsRefusedInReadOrder) {
     EXPECT_EQ(dialogText("Combo1"), "Kuru kum");
 
     // In volume mode the volume is read instead of the weight.
-    p.app.setEnabled(form, false);
+    p.app.setEnabled(form(), false);
     volumeMode();
     typeInDialog("Text5", "x");
     typeInDialog("Text3", "0");
     typeInDialog("Text4", "0,7");
     clickInDialog("Command2");
-    EXPECT_EQ(messages(), (Messages{{"Hacim pozitif bir değer olmalı!", "Uyarı"}}));
+    EXPECT_EQ(messages(), (Messages{"Uyarı: Hacim pozitif bir değer olmalı!"}));
     EXPECT_EQ(p.focused(), "Form12.Text3");
     typeInDialog("Text3", "");
     clickInDialog("Command2");
-    EXPECT_EQ(messages(), (Messages{{"Hacim sayısal bir değer olmalı!", "Uyarı"}}));
+    EXPECT_EQ(messages(), (Messages{"Uyarı: Hacim sayısal bir değer olmalı!"}));
 }
 
 TEST_F(ElevatorCapacityFixture, AcceptCancelAndCloseBoxEnableTheFormAgain) {
@@ -206,7 +208,7 @@ TEST_F(ElevatorCapacityFixture, AcceptCancelAndCloseBoxEnableTheFormAgain) {
     clickInDialog("Command2");
     clickInDialog("Command4");
     EXPECT_FALSE(dialogShown());
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text3"), "60");
 
     // Hidden, the dialog keeps its texts, mode and enabling.
@@ -214,25 +216,25 @@ TEST_F(ElevatorCapacityFixture, AcceptCancelAndCloseBoxEnableTheFormAgain) {
     typeInDialog("Text1", "0,5");
     click("Command4");
     EXPECT_TRUE(dialogShown());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
     EXPECT_EQ(dialogText("Text6"), "60");
     EXPECT_EQ(dialogText("Text1"), "0,5");
-    EXPECT_TRUE(dialog().control("Option1").value);
-    EXPECT_TRUE(dialog().control("Text3").enabled);
+    EXPECT_TRUE(capacityDialog().control("Option1").value);
+    EXPECT_TRUE(capacityDialog().control("Text3").enabled);
     clickInDialog("Command3");
     EXPECT_FALSE(dialogShown());
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text3"), "60");
 
     // The close box unloads it; the next use starts from the design.
     click("Command4");
-    p.app.closeBox(dialog());
+    p.app.closeBox(capacityDialog());
     EXPECT_EQ(p.loaded(), Texts{"Form11"});
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     click("Command4");
     EXPECT_EQ(dialogText("Text1"), "0,25");
     EXPECT_EQ(dialogText("Text6"), "");
-    EXPECT_TRUE(dialog().control("Option2").value);
+    EXPECT_TRUE(capacityDialog().control("Option2").value);
 
     // Accepting an empty capacity empties the form's capacity.
     clickInDialog("Command4");
@@ -244,16 +246,16 @@ TEST_F(ElevatorCapacityFixture, DialogCalculationDisablesTheFormAlsoWhenARefusal
     fill();
     typeInDialog("Text1", "0");
     calculate();
-    ASSERT_EQ(messages(), (Messages{{"a ölçüsü pozitif bir değer olmalı!", "Uyarı"}}));
+    ASSERT_EQ(messages(), (Messages{"Uyarı: a ölçüsü pozitif bir değer olmalı!"}));
     ASSERT_TRUE(dialogShown());
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     typeInDialog("Text1", "0,25");
     typeInDialog("Text5", "5");
     clickInDialog("Command2");
     EXPECT_EQ(dialogText("Text6"), "50");  // v = 1
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
     clickInDialog("Command4");
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text3"), "50");
 }
 

@@ -1,30 +1,17 @@
+// The bucket elevator form opened from the menu, with its worked example and
+// the capacity dialog whose fields its calculation reads.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
-#include <ostream>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "program_fixture.h"
+#include "elevators/elevator_capacity_form.h"
+#include "elevators/elevator_form.h"
+#include "form_fixture.h"
 
 namespace zedezuva::testing {
 
-inline void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
-    *out << shown.title << ": " << shown.text;
-}
-
-using Shown = RecordingMessageBox::Shown;
-using Messages = std::vector<Shown>;
-
-// The elevator form opened from the menu, with helpers to fill and click it
-// and its capacity dialog.
-struct ElevatorFixture : ::testing::Test {
-    explicit ElevatorFixture(std::string programFolder = {}) : p(std::move(programFolder)), form(p.open("Command10")) {}
-
-    void type(const char* field, const char* text) { p.app.typeText(form, field, text); }
+struct ElevatorFixture : FormFixture<ElevatorForm> {
     // The worked example's inputs; the safety factor, ratio and efficiency
     // keep their defaults 1,2, 1 and 0,9.
     void fill(const char* v = "1", const char* q = "50", const char* h = "20", const char* weight = "20",
@@ -36,20 +23,17 @@ struct ElevatorFixture : ::testing::Test {
         type("Text10", takeUp);
         type("Text2", d);
     }
-    void click(const char* button) { p.app.click(form, button); }
-    void calculate() { click("Command1"); }
-    std::string text(const char* field) const { return form.control(field).text; }
-    std::vector<std::string> results() const { return {text("Text5"), text("Text11"), text("Text7")}; }
+    // Required power, start-up power and speed.
+    Texts results() const { return texts({"Text5", "Text11", "Text7"}); }
 
     // The capacity dialog, loaded (hidden) on first use like the form does.
-    Form& dialog() { return p.app.load("Form12"); }
-    void typeInDialog(const char* field, const char* text) { p.app.typeText(dialog(), field, text); }
-    void clickInDialog(const char* button) { p.app.click(dialog(), button); }
+    ElevatorCapacityForm& capacityDialog() { return p.app.form<ElevatorCapacityForm>(ElevatorCapacityForm::kName); }
+    void typeInDialog(const char* field, const char* text) { p.app.typeText(capacityDialog(), field, text); }
+    void clickInDialog(const char* button) { p.app.click(capacityDialog(), button); }
     bool dialogShown() const {
-        const Form* d = p.app.find("Form12");
+        const auto* d = dialog<ElevatorCapacityForm>();
         return d && d->visible();
     }
-    Messages messages() { return std::exchange(p.box.shown, {}); }
 
     // Makes every field that `cases` (listed in read order, a field's cases
     // side by side) name after the field of `refused` unreadable, so that a
@@ -63,9 +47,6 @@ struct ElevatorFixture : ::testing::Test {
             later = later || &other == &refused;
         }
     }
-
-    Program p;
-    Form& form;
 };
 
 }  // namespace zedezuva::testing

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <fstream>
 
 #include "elevator_fixture.h"
@@ -10,7 +12,7 @@ using testing::ElevatorFixture;
 using testing::Messages;
 using testing::Program;
 using testing::TempFolder;
-using Texts = std::vector<std::string>;
+using testing::Texts;
 
 // The announced name of a control: its label's caption, its own name or its caption.
 std::string announced(const Form& form, const Control& c) {
@@ -20,16 +22,16 @@ std::string announced(const Form& form, const Control& c) {
 
 TEST_F(ElevatorFixture, OpensFromTheMenuWithItsDesignAndFocusInTheElevatorKind) {
     EXPECT_EQ(p.loaded(), Texts{"Form11"});
-    EXPECT_TRUE(form.visible());
+    EXPECT_TRUE(form().visible());
     EXPECT_EQ(p.focused(), "Form11.Combo1");
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Dikey Elevatörler");
-    EXPECT_EQ(form.widthTwips(), 10185);
-    EXPECT_EQ(form.heightTwips(), 5955);
-    EXPECT_EQ(form.control("Label1").caption, "Dikey Elevatörler ( 50 - 90 derece arası için geçerlidir )");
-    EXPECT_EQ(form.control("Combo1").items,
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Dikey Elevatörler");
+    EXPECT_EQ(form().widthTwips(), 10185);
+    EXPECT_EQ(form().heightTwips(), 5955);
+    EXPECT_EQ(form().control("Label1").caption, "Dikey Elevatörler ( 50 - 90 derece arası için geçerlidir )");
+    EXPECT_EQ(form().control("Combo1").items,
               (Texts{"Kayışlı Elevatör", "Tek Zincirli Elevatör", "Çift Zincirli Elevatör"}));
-    EXPECT_EQ(form.control("Combo3").items, (Texts{"Derin Kepçe", "Sığ Kepçe", "V Kepçe"}));
-    EXPECT_EQ(form.control("Label8").caption, "(Zincir/Kayış ve kepçe darası)");
+    EXPECT_EQ(form().control("Combo3").items, (Texts{"Derin Kepçe", "Sığ Kepçe", "V Kepçe"}));
+    EXPECT_EQ(form().control("Label8").caption, "(Zincir/Kayış ve kepçe darası)");
 
     // Every control that takes the focus, in tab order, with its text and name.
     const std::tuple<const char*, const char*, const char*> expected[] = {
@@ -58,7 +60,7 @@ TEST_F(ElevatorFixture, OpensFromTheMenuWithItsDesignAndFocusInTheElevatorKind) 
         {"Command3", "", "Ana Menü"},
     };
     std::vector<std::string> order;
-    for (const auto& c : form.controls()) {
+    for (const auto& c : form().controls()) {
         if (c->kind == ControlKind::TextBox || c->kind == ControlKind::ComboBox || c->kind == ControlKind::Button)
             order.push_back(c->name);
     }
@@ -66,13 +68,13 @@ TEST_F(ElevatorFixture, OpensFromTheMenuWithItsDesignAndFocusInTheElevatorKind) 
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& [name, text, label] = expected[i];
         EXPECT_EQ(order[i], name);
-        const Control& c = form.control(name);
+        const Control& c = form().control(name);
         EXPECT_EQ(c.text, text) << name;
-        EXPECT_EQ(announced(form, c), label) << name;
+        EXPECT_EQ(announced(form(), c), label) << name;
     }
     for (const char* result : {"Text5", "Text11", "Text7"}) {
-        EXPECT_TRUE(form.control(result).locked) << result;
-        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
+        EXPECT_TRUE(form().control(result).locked) << result;
+        EXPECT_EQ(form().control(result).style, ControlStyle::Result) << result;
     }
     // The small buttons stand on their field's row, right of it; the large
     // ones at the right edge.
@@ -80,16 +82,16 @@ TEST_F(ElevatorFixture, OpensFromTheMenuWithItsDesignAndFocusInTheElevatorKind) 
                                                           {"Command8", "Command6"}, {"Command5", "Text10"},
                                                           {"Command7", "Command5"}, {"Command9", "Text11"}};
     for (const auto& [button, field] : beside) {
-        const TwipsRect b = form.control(button).rect;
-        const TwipsRect f = form.control(field).rect;
+        const TwipsRect b = form().control(button).rect;
+        const TwipsRect f = form().control(field).rect;
         EXPECT_EQ(b.top, f.top) << button;
         EXPECT_GT(b.left, f.left + f.width - 1) << button;
-        EXPECT_EQ(form.control(button).caption, "") << button;
+        EXPECT_EQ(form().control(button).caption, "") << button;
     }
     for (const char* button : {"Command1", "Command2", "Command3"}) {
-        const TwipsRect b = form.control(button).rect;
-        EXPECT_GT(b.left, form.control("Text7").rect.left) << button;
-        EXPECT_LE(b.left + b.width, form.widthTwips() - 200) << button;
+        const TwipsRect b = form().control(button).rect;
+        EXPECT_GT(b.left, form().control("Text7").rect.left) << button;
+        EXPECT_LE(b.left + b.width, form().widthTwips() - 200) << button;
     }
 }
 
@@ -180,11 +182,11 @@ TEST_F(ElevatorFixture, CalculatesThePowersAndSpeedAndWarnsAboveTheKindsSpeed) {
         {0, "2,9999", "100", {"8,45", "12,68", "572"}, true},
     };
     for (const Case& c : cases) {
-        p.app.chooseItem(form, "Combo1", c.kind);
+        p.app.chooseItem(form(), "Combo1", c.kind);
         fill(c.v, "50", "20", "20", "2000", c.d);
         calculate();
         EXPECT_EQ(results(), c.results) << c.kind << " " << c.v;
-        const Messages warning{{"Uyarı:Bu hız elevatör için çok yüksek", "Uyarı"}};
+        const Messages warning{"Uyarı: Uyarı:Bu hız elevatör için çok yüksek"};
         EXPECT_EQ(messages(), c.warns ? warning : Messages{}) << c.kind << " " << c.v;
     }
     // The dialog's fields were read but the dialog stays hidden.
@@ -260,13 +262,13 @@ TEST_F(ElevatorFixture, EachInputIsRefusedInReadOrderWithItsMessageAndFocus) {
         typeInDialog("Text2", "0,25");
         // The later fields are broken too: only the first refusal is reported.
         breakLaterFields(cases, c);
-        p.app.hide(dialog());
+        p.app.hide(capacityDialog());
         p.app.typeText(*p.app.find(c.form), c.field, c.text);
         calculate();
-        EXPECT_EQ(messages(), (Messages{{c.message, "Uyarı"}}));
+        EXPECT_EQ(messages(), (Messages{std::string("Uyarı: ") + c.message}));
         EXPECT_EQ(p.focused(), std::string(c.form) + "." + c.field);
         EXPECT_EQ(dialogShown(), std::string(c.form) == "Form12");
-        EXPECT_TRUE(form.enabled());
+        EXPECT_TRUE(form().enabled());
         EXPECT_EQ(results(), (Texts{"5,29", "7,94", "38"}));
     }
     // "0,3" is read as 0,3 (x = 0,203: k = 0,4 as with 0,25).
@@ -289,15 +291,15 @@ TEST_F(ElevatorFixture, ListTextsThatAreNoItemAreRefusedAndReset) {
     };
     fill();
     for (const Case& c : cases) {
-        p.app.chooseItem(form, "Combo1", 2);
+        p.app.chooseItem(form(), "Combo1", 2);
         p.app.takeFocusRequest();
         type(c.list, c.typed);
         // Refused before any number: the empty speed is not reported.
         type("Text4", "");
         calculate();
-        EXPECT_EQ(messages(), (Messages{{c.message, "Uyarı"}})) << c.typed;
+        EXPECT_EQ(messages(), (Messages{std::string("Uyarı: ") + c.message})) << c.typed;
         EXPECT_EQ(text(c.list), c.reset);
-        EXPECT_EQ(form.control(c.list).listIndex, 0);
+        EXPECT_EQ(form().control(c.list).listIndex, 0);
         EXPECT_FALSE(p.app.focusRequest().has_value());
         EXPECT_EQ(results(), (Texts{"", "", ""}));
     }
@@ -307,10 +309,10 @@ TEST_F(ElevatorFixture, UnknownMaterialShowsTheDialogWithItsDefaultAndFocus) {
     fill();
     typeInDialog("Combo1", "Kum");
     calculate();
-    EXPECT_EQ(messages(), (Messages{{"Lütfen geçerli bir malzeme seçiniz!", "Uyarı"}}));
-    EXPECT_EQ(dialog().control("Combo1").text, "Kuru kum");
+    EXPECT_EQ(messages(), (Messages{"Uyarı: Lütfen geçerli bir malzeme seçiniz!"}));
+    EXPECT_EQ(capacityDialog().control("Combo1").text, "Kuru kum");
     EXPECT_TRUE(dialogShown());
-    EXPECT_TRUE(form.enabled());
+    EXPECT_TRUE(form().enabled());
     EXPECT_EQ(p.focused(), "Form12.Combo1");
     EXPECT_EQ(results(), (Texts{"", "", ""}));
     calculate();
@@ -326,16 +328,16 @@ TEST_F(ElevatorFixture, CapacityButtonChecksTheSpeedThenOpensTheDialogOverTheDis
     for (const auto& [speed, message] : refusals) {
         type("Text4", speed);
         click("Command4");
-        EXPECT_EQ(messages(), (Messages{{message, "Uyarı"}})) << speed;
+        EXPECT_EQ(messages(), (Messages{std::string("Uyarı: ") + message})) << speed;
         EXPECT_EQ(p.focused(), "Form11.Text4");
         EXPECT_FALSE(dialogShown());
-        EXPECT_TRUE(form.enabled());
+        EXPECT_TRUE(form().enabled());
     }
     type("Text4", "0,01");
     click("Command4");
     EXPECT_EQ(messages(), Messages{});
     EXPECT_TRUE(dialogShown());
-    EXPECT_FALSE(form.enabled());
+    EXPECT_FALSE(form().enabled());
 }
 
 TEST_F(ElevatorFixture, WeightPerMetreEstimate) {
@@ -351,8 +353,8 @@ TEST_F(ElevatorFixture, WeightPerMetreEstimate) {
     };
     fill("", "", "", "", "", "");
     for (const Case& c : cases) {
-        p.app.chooseItem(form, "Combo1", c.elevator);
-        p.app.chooseItem(form, "Combo3", c.bucket);
+        p.app.chooseItem(form(), "Combo1", c.elevator);
+        p.app.chooseItem(form(), "Combo3", c.bucket);
         type("Text3", c.q);
         click("Command6");
         EXPECT_EQ(text("Text9"), c.expected) << c.elevator << c.bucket << " " << c.q;
@@ -375,7 +377,7 @@ TEST_F(ElevatorFixture, WeightPerMetreEstimate) {
     for (const auto& [q, message] : refusals) {
         type("Text3", q);
         click("Command6");
-        EXPECT_EQ(messages(), (Messages{{message, "Uyarı"}}));
+        EXPECT_EQ(messages(), (Messages{std::string("Uyarı: ") + message}));
         EXPECT_EQ(p.focused(), "Form11.Text3");
         EXPECT_EQ(text("Text9"), "15");
     }
@@ -428,17 +430,17 @@ TEST_F(ElevatorFixture, TakeUpForceEstimateRefusesInReadOrder) {
         typeInDialog("Text2", "0,25");
         // The later fields are broken too: only the first refusal is reported.
         breakLaterFields(cases, c);
-        p.app.hide(dialog());
+        p.app.hide(capacityDialog());
         type("Text10", "7");
         p.app.typeText(*p.app.find(c.form), c.field, c.text);
         click("Command5");
-        EXPECT_EQ(messages(), (Messages{{c.message, "Uyarı"}}));
+        EXPECT_EQ(messages(), (Messages{std::string("Uyarı: ") + c.message}));
         EXPECT_EQ(p.focused(), c.focus);
         EXPECT_EQ(dialogShown(), std::string(c.form) == "Form12");
-        EXPECT_TRUE(form.enabled());
+        EXPECT_TRUE(form().enabled());
         EXPECT_EQ(text("Text10"), "7");
     }
-    EXPECT_EQ(dialog().control("Combo1").text, "Kuru kum");
+    EXPECT_EQ(capacityDialog().control("Combo1").text, "Kuru kum");
 }
 
 TEST_F(ElevatorFixture, ResultsThatWouldOverflowAreRefusedWithoutChangingAnyField) {
@@ -455,8 +457,8 @@ TEST_F(ElevatorFixture, ResultsThatWouldOverflowAreRefusedWithoutChangingAnyFiel
                        text("Text11"),
                        text("Text7"),
                        text("Text10"),
-                       dialog().control("Text3").text,
-                       dialog().control("Text6").text};
+                       capacityDialog().control("Text3").text,
+                       capacityDialog().control("Text6").text};
     ASSERT_EQ(before, (Texts{"5,29", "7,94", "38", "300", "3270", "50"}));
 
     struct Case {
@@ -474,11 +476,11 @@ TEST_F(ElevatorFixture, ResultsThatWouldOverflowAreRefusedWithoutChangingAnyFiel
     for (const Case& c : cases) {
         fill("1", "50", "20", "20", "300");
         p.app.typeText(*p.app.find(c.form), c.field, c.text);
-        p.app.click(std::string(c.button) == "Command2" ? dialog() : form, c.button);
+        p.app.click(std::string(c.button) == "Command2" ? static_cast<Form&>(capacityDialog()) : form(), c.button);
         clickInDialog("Command3");
-        EXPECT_EQ(messages(), (Messages{{"Girilen değerler hesap için çok büyük!", "Uyarı"}})) << c.field;
-        EXPECT_EQ((Texts{text("Text5"), text("Text11"), text("Text7"), text("Text10"), dialog().control("Text3").text,
-                         dialog().control("Text6").text}),
+        EXPECT_EQ(messages(), (Messages{"Uyarı: Girilen değerler hesap için çok büyük!"})) << c.field;
+        EXPECT_EQ((Texts{text("Text5"), text("Text11"), text("Text7"), text("Text10"),
+                         capacityDialog().control("Text3").text, capacityDialog().control("Text6").text}),
                   before)
             << c.field;
     }
@@ -511,7 +513,7 @@ TEST_F(ElevatorFixture, InformationButtons) {
     };
     for (const auto& [button, title, message] : cases) {
         click(button);
-        EXPECT_EQ(messages(), (Messages{{message, title}})) << button;
+        EXPECT_EQ(messages(), (Messages{std::string(title) + ": " + message})) << button;
     }
     EXPECT_EQ(p.loaded(), Texts{"Form11"});
 }
