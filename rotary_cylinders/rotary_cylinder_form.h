@@ -1,5 +1,7 @@
 #pragma once
 
+// The rotary cylinder form ("Döner Silindirler") and what its controls do.
+
 #include <string_view>
 
 #include "shell/calculation_form.h"
@@ -18,8 +20,8 @@ public:
     void load() override;
 
 private:
-    void driveClick();
-    void fillClick();
+    void drivePicked();
+    void fillPicked();
     void calculateClick();
 };
 

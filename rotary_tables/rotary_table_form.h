@@ -1,5 +1,7 @@
 #pragma once
 
+// The rotary table form ("Döner Tablalar") and what its controls do.
+
 #include <string_view>
 
 #include "shell/calculation_form.h"
@@ -18,8 +20,8 @@ public:
     void load() override;
 
 private:
-    void kindClick();
-    void positionClick();
+    void kindPicked();
+    void positionPicked();
     void calculateClick();
 };
 

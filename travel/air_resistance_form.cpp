@@ -70,15 +70,8 @@ void AirResistanceForm::acceptClick() {
             "Text2", "Toplam direnç katsayısı sayısal bir değer olmalı!",
             [](double cw) { return cw < 0.25 || cw > 0.9; }, "Toplam direnç katsayısı 0,25 ile 0,9 arasında olmalı !"))
         return;
-    App& a = app();
-    Form* travel = a.find(caller());
-    if (travel) a.setEnabled(*travel, true);
     // The texts as typed: the travel form reads them again itself.
-    if (travel) {
-        travel->control("Text11").text = control("Text1").text;
-        travel->control("Text21").text = control("Text2").text;
-    }
-    a.hide(*this);
+    handBack({{"Text11", control("Text1").text}, {"Text21", control("Text2").text}});
 }
 
 }  // namespace zedezuva

@@ -1,5 +1,7 @@
 #pragma once
 
+// The air-resistance dialog of the travel form ("Hava Direnci").
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "shell/motor_brake_data.h"
+#include "travel/travel_drive_selection_calc.h"
 #include "travel/travel_motion_calc.h"
 #include "travel_fixture.h"
 
