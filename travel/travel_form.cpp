@@ -90,11 +90,9 @@ TravelForm::TravelForm(App& app)
 }
 
 void TravelForm::addLeftColumn() {
-    const std::string firstKind(travelDriveKinds().front().text);
     // The drive kind's list sets its charset font to "Batı" before and after.
-    addListField(kLists, "Combo1", "Label2", "Tahrik şekli", 465, 1935, firstKind).onClick = [this] {
-        driveKindClick();
-    };
+    addListField(kLists, "Combo1", "Label2", "Tahrik şekli", 465, 1935, std::string(travelDriveKinds().front().text))
+        .onClick = [this] { driveKindClick(); };
     addListField(kLists, "Combo2", "Label4", "Donam sayısı", 945, 1935, std::string(travelReevings().front().text));
     addField(kInputs, "Text2", "Label3", "Halat tamburu çapı D[mm]", 1425);
     addField(kInputs, "Text9", "Label5", "Teker çapı  d [mm]", 1845);
