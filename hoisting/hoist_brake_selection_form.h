@@ -1,6 +1,5 @@
-#pragma once
-
 // The hoist's brake selection dialog ("Fren seçimi") and what it hands back.
+#pragma once
 
 #include <optional>
 #include <string>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The rotary cylinder form ("Döner Silindirler") and what its controls do.
+#pragma once
 
 #include <string_view>
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // The rotary table form ("Döner Tablalar") and what its controls do.
+#pragma once
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
+// The start-up and braking grid: one row a quantity, its label and a locked
+// result box for the upward ("Yukarı") and downward ("Aşağı") direction.
+//
+// The grid knows no machine: the form gives the rows, their places and the
+// grid's place.
 #pragma once
-
-// The start-up and braking grid of the forms that estimate how a drive starts
-// and stops both ways: one row a quantity, with its label and a locked result
-// box for the upward ("Yukarı") and the downward ("Aşağı") direction. The
-// rows, their places and the grid's place come from the form.
 
 #include <optional>
 #include <span>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The air-resistance dialog of the travel form ("Hava Direnci").
+#pragma once
 
 #include <optional>
 #include <string>

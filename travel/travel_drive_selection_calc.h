@@ -1,8 +1,6 @@
+// The choice of a standard motor and brake for a travel drive: what "Hesapla"
+// leaves in the motor, speed and brake lists, its warnings, and the estimates.
 #pragma once
-
-// The choice of a standard motor and brake for a travel drive with what it
-// gives: the texts "Hesapla" leaves in the motor, speed and brake lists, the
-// warnings on the way, and the start-up and braking estimates.
 
 #include <string>
 #include <string_view>
@@ -63,7 +61,10 @@ struct TravelDriveSelection {
 // Automatic: speed "1400", the first listed power not below P (none above
 // 37 kW) and the automatic brake. Own choice: power, speed and brake must
 // name list entries; a motor or brake too small is replaced as described.
-// A replacement always passes, so the checks run at most twice.
+// A replacement always passes the checks, so they run at most twice: the
+// automatic power is never below P, and the automatic brake, twice the rated
+// torque at 1400 rpm, is above the rated torque at any listed speed (900 rpm
+// and up).
 TravelDriveSelection selectTravelDrive(const TravelDriveSelectionInput& in);
 
 }  // namespace zedezuva

@@ -1,6 +1,5 @@
-#pragma once
-
 // The travel drive form ("Yürütme Sistemleri") and what its controls do.
+#pragma once
 
 #include <optional>
 #include <string_view>

@@ -1,9 +1,8 @@
+// The lists of the travel drive form, each item with what it stands for.
+//
+// Every list opens with its first item, which is also what a refused text
+// is put back to.
 #pragma once
-
-// The lists of the travel drive form, each item with what it stands for: the
-// drive kinds with what choosing one changes on the form, the reevings, the
-// rail and wheel materials, the rail conditions and the axle bearings. Every
-// list opens with its first item, which a refused text is also put back to.
 
 #include <span>
 #include <string_view>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The rotary cylinder form's worked example on top of the shared form fixture.
+#pragma once
 
 #include <gtest/gtest.h>
 

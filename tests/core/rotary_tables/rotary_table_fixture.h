@@ -1,6 +1,5 @@
-#pragma once
-
 // The rotary table form's worked example on top of the shared form fixture.
+#pragma once
 
 #include <map>
 #include <string>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The travel form's worked examples on top of the shared form fixture.
+#pragma once
 
 #include <gtest/gtest.h>
 
