@@ -27,10 +27,9 @@ private slots:
         QCOMPARE(drum->size(), before);
         QCOMPARE(drum->focusWidget(), drum->widgetFor("Combo1"));
 
-        auto name = [&w](const char* control) { return w.accessible("Form6", control)->text(QAccessible::Name); };
         QVERIFY(!w.widget<QLabel>("Form6", "Picture1")->pixmap().isNull());
-        QCOMPARE(name("Picture1"), QString("Döner Silindirler"));
-        QCOMPARE(name("Check3"), QString("Otomatik"));
+        QCOMPARE(w.accessible("Form6", "Picture1")->text(QAccessible::Name), QString("Döner Silindirler"));
+        QCOMPARE(w.accessible("Form6", "Check3")->text(QAccessible::Name), QString("Otomatik"));
         const std::pair<const char*, const char*> fields[] = {
             {"Combo1", "Tahrik yeri"},     {"Text12", "Destek açısı  [derece]"},    {"Combo5", "Teker-silindir durumu"},
             {"Text5", "Gerekli Güç [kW]"}, {"Combo7", "Seçilen motor devri [d/d]"},

@@ -12,10 +12,6 @@ namespace zedezuva {
 class TravelWindowTest : public QObject {
     Q_OBJECT
 
-    static QString name(testing::Windows& w, const char* form, const char* control) {
-        return w.accessible(form, control)->text(QAccessible::Name);
-    }
-
 private slots:
     void opensWithTheFocusInTheDriveKindAndEveryControlNamed() {
         testing::Windows w;
@@ -41,14 +37,16 @@ private slots:
             {"Text15", "Kalkış zamanı [s] Aşağı"},
             {"Text19", "Frenleme yolu [mm] Aşağı"},
         };
-        for (const auto& [control, expected] : names) QCOMPARE(name(w, "Form4", control), QString(expected));
+        for (const auto& [control, expected] : names)
+            QCOMPARE(w.accessible("Form4", control)->text(QAccessible::Name), QString(expected));
         QVERIFY(!travel->widgetFor("Text11")->isVisible());
         QVERIFY(!travel->widgetFor("Text21")->isVisible());
 
         // The field names follow the drive kind.
         w.pick("Form4", "Combo1", 2);
-        QCOMPARE(name(w, "Form4", "Text2"), QString("Dişli bölüm dairesi çapı D[mm]"));
-        QCOMPARE(name(w, "Form4", "Text6"), QString("Tahrik sistemi ile pinyon arası tahvil oranı"));
+        QCOMPARE(w.accessible("Form4", "Text2")->text(QAccessible::Name), QString("Dişli bölüm dairesi çapı D[mm]"));
+        QCOMPARE(w.accessible("Form4", "Text6")->text(QAccessible::Name),
+                 QString("Tahrik sistemi ile pinyon arası tahvil oranı"));
         QVERIFY(!w.widget<QComboBox>("Form4", "Combo2")->isEnabled());
     }
 
@@ -100,8 +98,8 @@ private slots:
         QVERIFY(air && air->isVisible());
         QCOMPARE(air->windowTitle(), QString("Hava Direnci"));
         QVERIFY(!w.window("Form4")->isEnabled());
-        QCOMPARE(name(w, "Form9", "Command6"), QString("Toplam projeksiyon alanı [m^2]"));
-        QCOMPARE(name(w, "Form9", "Command1"), QString("Cw Toplam direnç katsayısı"));
+        QCOMPARE(w.accessible("Form9", "Command6")->text(QAccessible::Name), QString("Toplam projeksiyon alanı [m^2]"));
+        QCOMPARE(w.accessible("Form9", "Command1")->text(QAccessible::Name), QString("Cw Toplam direnç katsayısı"));
 
         w.type("Form9", "Text1", "3,5");
         w.click("Form9", "Command2");
