@@ -240,9 +240,7 @@ void RotaryCylinderForm::calculateClick() {
     control("Text5").text = formatResult(r.power, 3);
     control("Text7").text = formatResult(r.requiredSpeed, 2);
 
-    if (!runMotorChoice(*this, kMotorRow, r.power, kApplicationTitle)) return;
-    const StartUpLoad startUpLoad{r.inertia, in.drumSpeed, in.efficiency, r.power};
-    control("Text13").text = startUpTimeText(chosenMotor(control("Combo6").text, control("Combo7").text), startUpLoad);
+    runMotorRow(*this, kMotorRow, {r.inertia, in.drumSpeed, in.efficiency, r.power}, kApplicationTitle);
 }
 
 }  // namespace zedezuva

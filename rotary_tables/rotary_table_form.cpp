@@ -258,9 +258,7 @@ void RotaryTableForm::calculateClick() {
     control("Text5").text = formatResult(r.power, 3);
     control("Text7").text = formatResult(r.requiredSpeed, 2);
 
-    if (!runMotorChoice(*this, kMotorRow, r.power, kWarningTitle)) return;
-    const StartUpLoad startUpLoad{r.inertia, in.tableSpeed, in.efficiency, r.power};
-    control("Text13").text = startUpTimeText(chosenMotor(control("Combo6").text, control("Combo7").text), startUpLoad);
+    runMotorRow(*this, kMotorRow, {r.inertia, in.tableSpeed, in.efficiency, r.power}, kWarningTitle);
 }
 
 }  // namespace zedezuva

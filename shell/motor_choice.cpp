@@ -89,6 +89,12 @@ bool runMotorChoice(Form& form, const MotorRow& row, double requiredKw, const st
     return refused == nullptr;
 }
 
+void runMotorRow(Form& form, const MotorRow& row, const StartUpLoad& load, const std::string& tooSmallTitle) {
+    if (!runMotorChoice(form, row, load.requiredKw, tooSmallTitle)) return;
+    const auto motor = chosenMotor(form.control(row.powerList).text, form.control(row.speedList).text);
+    form.control(row.startUpTime).text = startUpTimeText(motor, load);
+}
+
 void syncMotorListsWithAutomatic(Form& form, const MotorRow& row) {
     const bool own = !form.control(row.automatic).value;
     for (std::string_view name : {row.powerList, row.speedList}) {
