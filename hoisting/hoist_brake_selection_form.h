@@ -1,3 +1,4 @@
+// The hoist's brake selection dialog ("Fren seçimi") and what it hands back.
 #pragma once
 
 #include <optional>
@@ -42,9 +43,6 @@ private:
     void calculateClick();
     void acceptClick();
     std::optional<double> readEfficiency();
-    // Shows the warning and puts the list back to its default entry.
-    void refuseListText(std::string_view listName, const char* message, std::string_view defaultText);
-    void clearResults();
 };
 
 }  // namespace zedezuva

@@ -1,3 +1,4 @@
+// The rotary cylinder form ("Döner Silindirler") and what its controls do.
 #pragma once
 
 #include <string_view>
@@ -18,8 +19,8 @@ public:
     void load() override;
 
 private:
-    void driveClick();
-    void fillClick();
+    void drivePicked();
+    void fillPicked();
     void calculateClick();
 };
 

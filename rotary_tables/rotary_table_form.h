@@ -1,3 +1,4 @@
+// The rotary table form ("Döner Tablalar") and what its controls do.
 #pragma once
 
 #include <string_view>
@@ -18,8 +19,8 @@ public:
     void load() override;
 
 private:
-    void kindClick();
-    void positionClick();
+    void kindPicked();
+    void positionPicked();
     void calculateClick();
 };
 

@@ -4,7 +4,9 @@
 
 #include "shell/app.h"
 #include "shell/form.h"
+#include "shell/list_table.h"
 #include "shell/number_text.h"
+#include "shell/read_number_field.h"
 
 namespace zedezuva {
 
@@ -64,25 +66,33 @@ std::string startUpTimeText(const std::optional<ChosenMotor>& motor, const Start
 }
 
 bool runMotorChoice(Form& form, const MotorRow& row, double requiredKw, const std::string& tooSmallTitle) {
-    App& app = form.app();
     Control& power = form.control(row.powerList);
     Control& speed = form.control(row.speedList);
     const MotorDecision d = decideMotor(form.control(row.automatic).value, power.text, speed.text, requiredKw);
+    Control* refused = nullptr;
     switch (d.refusal) {
-        case MotorListRefusal::Power: app.message(kMotorPowerRefusal, kWarningTitle); break;
-        case MotorListRefusal::Speed: app.message(kMotorSpeedRefusal, kWarningTitle); break;
+        case MotorListRefusal::Power:
+            refused = &power;
+            refuseListText(form, power, kMotorPowerRefusal, d.powerText);
+            break;
+        case MotorListRefusal::Speed:
+            refused = &speed;
+            refuseListText(form, speed, kMotorSpeedRefusal, d.speedText);
+            break;
         case MotorListRefusal::None:
-            if (d.tooSmall) app.message(kMotorTooSmallWarning, tooSmallTitle);
+            if (d.tooSmall) form.app().message(kMotorTooSmallWarning, tooSmallTitle);
             break;
     }
     power.setListText(d.powerText);
     speed.setListText(d.speedText);
-    switch (d.refusal) {
-        case MotorListRefusal::Power: app.setFocus(form, power); return false;
-        case MotorListRefusal::Speed: app.setFocus(form, speed); return false;
-        case MotorListRefusal::None: return true;
-    }
-    return true;
+    if (refused) form.app().setFocus(form, *refused);
+    return refused == nullptr;
+}
+
+void runMotorRow(Form& form, const MotorRow& row, const StartUpLoad& load, const std::string& tooSmallTitle) {
+    if (!runMotorChoice(form, row, load.requiredKw, tooSmallTitle)) return;
+    const auto motor = chosenMotor(form.control(row.powerList).text, form.control(row.speedList).text);
+    form.control(row.startUpTime).text = startUpTimeText(motor, load);
 }
 
 void syncMotorListsWithAutomatic(Form& form, const MotorRow& row) {
@@ -93,12 +103,8 @@ void syncMotorListsWithAutomatic(Form& form, const MotorRow& row) {
 }
 
 void fillMotorLists(Form& form, const MotorRow& row) {
-    Control& power = form.control(row.powerList);
-    Control& speed = form.control(row.speedList);
-    for (std::string_view text : motorPowerTexts()) power.items.emplace_back(text);
-    for (std::string_view text : motorSpeedTexts()) speed.items.emplace_back(text);
-    power.setListText(power.text);
-    speed.setListText(speed.text);
+    fillList(form.control(row.powerList), motorPowerTexts());
+    fillList(form.control(row.speedList), motorSpeedTexts());
 }
 
 }  // namespace zedezuva

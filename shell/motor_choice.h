@@ -21,6 +21,7 @@ struct MotorRow {
     std::string_view powerList = "Combo6";
     std::string_view speedList = "Combo7";
     std::string_view automatic = "Check3";
+    std::string_view startUpTime = "Text13";
 };
 
 inline constexpr const char* kMotorPowerRefusal = "Lütfen 0,18-90 kW arasında geçerli bir motor  gücü seçiniz!";
@@ -85,6 +86,11 @@ std::string startUpTimeText(const std::optional<ChosenMotor>& motor, const Start
 // `tooSmallTitle`), writes the lists and, on a refusal, focuses the refused
 // list. Returns false when the click ends there.
 bool runMotorChoice(Form& form, const MotorRow& row, double requiredKw, const std::string& tooSmallTitle);
+
+// The whole motor row of a "Hesapla" click: runMotorChoice for the load's
+// required power, then the start-up time of the motor the lists name (see
+// startUpTimeText). After a refused list the start-up time stays as it was.
+void runMotorRow(Form& form, const MotorRow& row, const StartUpLoad& load, const std::string& tooSmallTitle);
 
 // The check box click: a ticked box greys both lists, a cleared one enables
 // them; their texts stay.

@@ -15,6 +15,11 @@ constexpr const char* kAreaLabel = "Toplam projeksiyon alanı [m^2]";
 constexpr const char* kDragLabel = "Cw Toplam direnç katsayısı";
 constexpr const char* kAreaMessage = "Toplam Projeksiyon alanı sayısal bir değer olmalı !";
 
+// A long label wraps onto two lines, centred on its field; the second
+// label starts a little further right.
+constexpr FieldColumn kAreaRow{90, 2385, 2520, 915, 330, 90, 510};
+constexpr FieldColumn kDragRow{120, 2355, 2520, 915, 330, 90, 510};
+
 }  // namespace
 
 AirResistanceForm::AirResistanceForm(App& app)
@@ -22,18 +27,16 @@ AirResistanceForm::AirResistanceForm(App& app)
     const std::string resetPicture = app.picturePath("geri.png");
     // Each row: label, field, and a picture button that puts the default
     // back, announced by the row's label.
-    auto row = [&](const char* label, const char* caption, int labelLeft, const char* field, int top, const char* text,
-                   const char* reset, int resetTop) {
-        // A long label wraps onto two lines, centred on its field.
-        addLabel(label, caption, {labelLeft, top - 90, 2520 - labelLeft - 45, 510});
-        Control& box = addTextBox(field, {2520, top, 915, 330}, label, text);
+    auto row = [&](const FieldColumn& column, const char* label, const char* caption, const char* field, int top,
+                   const char* text, const char* reset, int resetTop) {
+        Control& box = addField(column, field, label, caption, top, text);
         Control& button = addButton(reset, "", {3510, resetTop, 375, 375});
         button.picture = resetPicture;
         button.accessibleName = caption;
         button.onClick = [&box, text] { box.text = text; };
     };
-    row("Label1", kAreaLabel, 90, "Text1", 360, kDefaultArea, "Command6", 315);
-    row("Label2", kDragLabel, 120, "Text2", 840, kDefaultDragCoefficient, "Command1", 855);
+    row(kAreaRow, "Label1", kAreaLabel, "Text1", 360, kDefaultArea, "Command6", 315);
+    row(kDragRow, "Label2", kDragLabel, "Text2", 840, kDefaultDragCoefficient, "Command1", 855);
     addButton("Command2", "Kabul", {990, 1305, 1095, 375}).onClick = [this] { acceptClick(); };
     addButton("Command3", "İptal", {2295, 1305, 1095, 375}).onClick = [this] { hideAndEnableCaller(); };
 }
@@ -70,15 +73,8 @@ void AirResistanceForm::acceptClick() {
             "Text2", "Toplam direnç katsayısı sayısal bir değer olmalı!",
             [](double cw) { return cw < 0.25 || cw > 0.9; }, "Toplam direnç katsayısı 0,25 ile 0,9 arasında olmalı !"))
         return;
-    App& a = app();
-    Form* travel = a.find(caller());
-    if (travel) a.setEnabled(*travel, true);
     // The texts as typed: the travel form reads them again itself.
-    if (travel) {
-        travel->control("Text11").text = control("Text1").text;
-        travel->control("Text21").text = control("Text2").text;
-    }
-    a.hide(*this);
+    handBack({{"Text11", control("Text1").text}, {"Text21", control("Text2").text}});
 }
 
 }  // namespace zedezuva

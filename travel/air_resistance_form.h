@@ -1,3 +1,4 @@
+// The air-resistance dialog of the travel form ("Hava Direnci").
 #pragma once
 
 #include <optional>

@@ -1,90 +1,25 @@
 #include "travel/travel_form.h"
 
-#include <array>
-#include <cmath>
 #include <span>
 #include <string>
 
 #include "shell/app.h"
+#include "shell/list_table.h"
 #include "shell/locator_form.h"
+#include "shell/motion_grid.h"
 #include "shell/motor_brake_data.h"
 #include "shell/number_text.h"
+#include "shell/read_number_field.h"
 #include "travel/air_resistance_form.h"
 #include "travel/travel_calc.h"
-#include "travel/travel_motion_calc.h"
+#include "travel/travel_drive_selection_calc.h"
+#include "travel/travel_tables.h"
 
 namespace zedezuva {
 
 namespace {
 
-// One drive kind and what choosing it changes on the form.
-struct DriveKind {
-    const char* text;
-    TravelDrive drive;
-    const char* picture;
-    bool usesReeving;  // Combo2 enabled
-    bool usesDrum;     // Text2 enabled
-    const char* drumLabel;
-    const char* ratioLabel;
-};
-
-constexpr std::array<DriveKind, 3> kDriveKinds{{
-    {"Halat ile çekme", TravelDrive::Rope, "araba.jpg", true, true, "Tambur Çapı D[mm]",
-     "Tahrik sistemi ile tambur arası tahvil oranı"},
-    {"Tekerden Tahrik", TravelDrive::Wheel, "araba.jpg", false, false, "Tambur Çapı D[mm]",
-     "Tahrik sistemi ile tekerlek arası tahvil oranı"},
-    {"Kramiyer ile tahrik", TravelDrive::Rack, "araba1.jpg", false, true, "Dişli bölüm dairesi çapı D[mm]",
-     "Tahrik sistemi ile pinyon arası tahvil oranı"},
-}};
-
-// A list item and the number it stands for.
-struct ListValue {
-    const char* text;
-    double value;
-};
-
-constexpr std::array<ListValue, 3> kReevings{{{"Tek donam", 1}, {"Çift donam", 2}, {"Dört donam", 4}}};
-
-// Rolling-resistance lever arm f in cm of each rail and wheel material pair.
-constexpr std::array<ListValue, 9> kMaterials{{
-    {"Çelik - Çelik", 0.05},
-    {"Demir - Demir", 0.051},
-    {"Çelik - Tahta", 0.12},
-    {"Tahta - Tahta", 6},
-    {"Granit - Demir", 8.5},
-    {"Tahta - Demir", 22},
-    {"Çelik - Sert Lastik", 0.77},
-    {"Beton - Sert Lastik", 1.5},
-    {"Beton - Lastik", 2.5},
-}};
-
-// Factor on f for the rail condition.
-constexpr std::array<ListValue, 4> kRailConditions{
-    {{"İdeal", 1}, {"Kirli", 1.15}, {"Deforme", 1.3}, {"Çok Kötü", 1.5}}};
-
-// Friction coefficient μ of the wheel axle bearings.
-constexpr std::array<ListValue, 2> kBearings{{{"Bilyalı / Masuralı", 0.005}, {"Kaymalı Yataklı", 0.1}}};
-
-template <class T, std::size_t N>
-const T* findItem(const std::array<T, N>& list, const std::string& text) {
-    for (const T& item : list) {
-        if (text == item.text) return &item;
-    }
-    return nullptr;
-}
-
-template <class T, std::size_t N>
-void fillList(Control& box, const std::array<T, N>& list) {
-    for (const T& item : list) box.items.emplace_back(item.text);
-    box.setListText(box.text);
-}
-
-void fillList(Control& box, std::span<const std::string_view> texts) {
-    for (std::string_view text : texts) box.items.emplace_back(text);
-}
-
 constexpr const char* kMessageTitle = "Message";
-constexpr const char* kNoEntry = "---";
 
 constexpr const char* kRailConditionHelp =
     "İdeal : Yuvarlanma direnci temiz ray ve teker durumuna göre\n"
@@ -92,172 +27,142 @@ constexpr const char* kRailConditionHelp =
     "Deforme : %30 ideal durumdan arttırılmış yuvarlanma direnci\n"
     "En Kötü: %50 ideal durumdan arttırılmış yuvarlanma direnci";
 
-// One row of the start-up and braking grid: its label and the boxes of the
-// uphill ("Yukarı") and downhill ("Aşağı") columns with what each shows.
-struct GridRow {
-    const char* label;
-    const char* caption;
-    int top;
-    const char* upBox;
-    std::optional<double> TravelMotion::*up;
-    const char* downBox;
-    std::optional<double> TravelMotion::*down;
-    int places;
+// Left column: the drive's lists, then its fields, whose labels wrap onto
+// two lines when long; the results; the motor and brake lists.
+constexpr FieldColumn kLists{240, 2040, 2340, 1935};
+constexpr FieldColumn kInputs{240, 2040, 2340, 1815, 330, 90, 510};
+constexpr FieldColumn kResults{240, 1995, 2295, 1335};
+constexpr FieldColumn kSelections{240, 1995, 2295, 1215, 330, 90, 510};
+// Right column, under the picture; the rail condition's label leaves room
+// for its help button.
+constexpr FieldColumn kRight{4335, 1800, 6195, 735, 330, 90, 510};
+constexpr FieldColumn kRailCondition{4830, 1305, 6195, 735, 330, 90, 510};
+constexpr CommandColumn kCommands{9090, 855, 855, {450, 1545, 2610}};
+
+// The start-up and braking estimates for travel up ("Yukarı") and down
+// ("Aşağı") the slope.
+constexpr MotionGridRow kGridRows[] = {
+    {"Label24", "Kalkış zamanı [s]", 5535, "Text12", "Text15", 3},
+    {"Label25", "Frenleme zamanı [s]", 5940, "Text16", "Text17", 3},
+    {"Label26", "Kalkış yolu [mm]", 6345, "Text18", "Text14", 1},
+    {"Label27", "Frenleme yolu [mm]", 6750, "Text20", "Text19", 1},
+};
+constexpr MotionGrid kGrid{{4335, 1920, 7020, 8865, 975, 330, Background::Grey, std::nullopt, 735}, kGridRows};
+
+// The motor and brake lists, in the order an own choice is checked.
+struct ChoiceList {
+    const char* name;
+    TravelDriveRefusal refusal;
+    const char* message;
+    std::string TravelDriveSelection::*text;
+};
+constexpr ChoiceList kChoiceLists[] = {
+    {"Combo6", TravelDriveRefusal::MotorPower,
+     "Lütfen 0,18-37 kW arasında geçerli bir motor  gücü seçiniz!. 37kW dan büyük değerler için kalkış zamanı "
+     "hesaplanamıyor.",
+     &TravelDriveSelection::powerText},
+    {"Combo7", TravelDriveRefusal::MotorSpeed, "Lütfen geçerli bir motor devri seçiniz!",
+     &TravelDriveSelection::speedText},
+    {"Combo8", TravelDriveRefusal::Brake, "Lütfen 4,5-400 Nm  aralığında geçeli bir fren momenti seçiniz!",
+     &TravelDriveSelection::brakeText},
 };
 
-constexpr GridRow kGrid[] = {
-    {"Label24", "Kalkış zamanı [s]", 5535, "Text12", &TravelMotion::startTimeUp, "Text15", &TravelMotion::startTimeDown,
-     3},
-    {"Label25", "Frenleme zamanı [s]", 5940, "Text16", &TravelMotion::brakingTimeUp, "Text17",
-     &TravelMotion::brakingTimeDown, 3},
-    {"Label26", "Kalkış yolu [mm]", 6345, "Text18", &TravelMotion::startDistanceUp, "Text14",
-     &TravelMotion::startDistanceDown, 1},
-    {"Label27", "Frenleme yolu [mm]", 6750, "Text20", &TravelMotion::brakingDistanceUp, "Text19",
-     &TravelMotion::brakingDistanceDown, 1},
-};
-constexpr const char* kUpWord = "Yukarı";
-constexpr const char* kDownWord = "Aşağı";
-
-// Inputs near the limits of the number range (typed in exponent form) can
-// make the power or the speed overflow; such a result is shown as "---" and
-// the selection that follows finds no motor or brake for it.
-std::string resultText(double value) {
-    return std::isfinite(value) ? formatNumber(value) : kNoEntry;
+// The item a list's text names; a text that names none is refused and the
+// list's first item put back.
+template <class Value>
+const ListItem<Value>* listedItem(Form& form, std::string_view list, std::span<const ListItem<Value>> items,
+                                  const char* message, const char* title = kWarningTitle) {
+    Control& box = form.control(list);
+    const ListItem<Value>* item = findItem(items, box.text);
+    if (!item) refuseListText(form, box, message, std::string(items.front().text), title);
+    return item;
 }
-
-std::string estimateText(const std::optional<double>& value, int places) {
-    return value ? formatNumber(roundHalfEven(*value, places)) : kNoEntry;
-}
-
-constexpr int kLabelLeft = 240;
-constexpr int kFieldLeft = 2340;
-constexpr int kFieldWidth = 1815;
-constexpr int kRowHeight = 330;
-constexpr int kRightLabelLeft = 4335;
-constexpr int kRightFieldLeft = 6195;
-constexpr int kGridUpLeft = 7020;
-constexpr int kGridDownLeft = 8865;
-constexpr int kGridWidth = 975;
-constexpr int kWordWidth = 735;
 
 }  // namespace
 
 TravelForm::TravelForm(App& app)
     : CalculationForm(app, kName, "DORVAK ZEDEZUVA - Yürütme Sistemleri", {0, 0, 10185, 8310},
                       {AirResistanceForm::kName, LocatorForm::kName}) {
-    addLabel("Label1", "Yürütme Sistemleri", {kLabelLeft, 90, 3900, 360}, ControlStyle::Title);
+    addLabel("Label1", "Yürütme Sistemleri", {240, 90, 3900, 360}, ControlStyle::Title);
     addLeftColumn();
     addRightColumn();
-    addButton("Command1", "Hesapla", {9090, 450, 855, 855}).onClick = [this] { calculateClick(); };
-    addButton("Command2", "Seç", {9090, 1545, 855, 855}).onClick = [this] { selectFromCatalogue(); };
-    addButton("Command3", "Ana Menü", {9090, 2610, 855, 855}).onClick = [this] { returnToMenu(); };
-}
-
-Control& TravelForm::addResult(const std::string& name, TwipsRect rect, const std::string& label) {
-    // Every result of the form: locked, red text on grey.
-    Control& result = addTextBox(name, rect, label, "", ControlStyle::Result);
-    result.background = Background::Grey;
-    return result;
+    addCommandButtons(kCommands, [this] { calculateClick(); });
 }
 
 void TravelForm::addLeftColumn() {
-    // Labels stand left of their field; a long one wraps onto two lines.
-    auto input = [this](const char* name, const char* label, const char* caption, int top, const char* text) {
-        addLabel(label, caption, {kLabelLeft, top - 90, kFieldLeft - kLabelLeft - 60, 510});
-        addTextBox(name, {kFieldLeft, top, kFieldWidth, kRowHeight}, label, text);
-    };
-    addLabel("Label2", "Tahrik şekli", {kLabelLeft, 465, 2040, kRowHeight});
-    addComboBox("Combo1", {kFieldLeft, 465, 1935, kRowHeight}, "Label2", "Halat ile çekme").onClick = [this] {
-        driveKindClick();
-    };
-    addLabel("Label4", "Donam sayısı", {kLabelLeft, 945, 2040, kRowHeight});
-    addComboBox("Combo2", {kFieldLeft, 945, 1935, kRowHeight}, "Label4", "Tek donam");
-    input("Text2", "Label3", "Halat tamburu çapı D[mm]", 1425, "");
-    input("Text9", "Label5", "Teker çapı  d [mm]", 1845, "");
-    input("Text1", "Label6", "Toplam ağırlık m [kg]", 2325, "");
-    input("Text3", "Label7", "Açı [derece]", 2805, "");
-    input("Text4", "Label9", "İlerleme hızı v [m/s]", 3285, "");
-    input("Text6", "Label8", "Tahrik sistemi ile tambur arasındaki tahvil oranı", 3780, "1");
-    input("Text8", "Label10", "Emniyet Katsayısı", 4305, "1,2");
+    // The drive kind's list sets its charset font to "Batı" before and after.
+    addListField(kLists, "Combo1", "Label2", "Tahrik şekli", 465, 1935, std::string(travelDriveKinds().front().text))
+        .onClick = [this] { driveKindClick(); };
+    addListField(kLists, "Combo2", "Label4", "Donam sayısı", 945, 1935, std::string(travelReevings().front().text));
+    addField(kInputs, "Text2", "Label3", "Halat tamburu çapı D[mm]", 1425);
+    addField(kInputs, "Text9", "Label5", "Teker çapı  d [mm]", 1845);
+    addField(kInputs, "Text1", "Label6", "Toplam ağırlık m [kg]", 2325);
+    addField(kInputs, "Text3", "Label7", "Açı [derece]", 2805);
+    addField(kInputs, "Text4", "Label9", "İlerleme hızı v [m/s]", 3285);
+    addField(kInputs, "Text6", "Label8", "Tahrik sistemi ile tambur arasındaki tahvil oranı", 3780, "1");
+    addField(kInputs, "Text8", "Label10", "Emniyet Katsayısı", 4305, "1,2");
     addOptionButton("Option2", "Normal  devreli fren", {360, 4860, 1935, 255}, 1, true);
     addOptionButton("Option1", "Ani devreli fren", {2340, 4860, 1935, 255}, 1, false);
-    addLabel("Label11", "Gerekli Güç [kW]", {kLabelLeft, 5490, 1995, kRowHeight});
-    addResult("Text5", {2295, 5490, 1335, kRowHeight}, "Label11");
-    addLabel("Label12", "Gerekli Devir [d/d]", {kLabelLeft, 5895, 1995, kRowHeight});
-    addResult("Text7", {2295, 5895, 1335, kRowHeight}, "Label12");
+    // Every result of the form: locked, red text on grey.
+    addField(kResults, "Text5", "Label11", "Gerekli Güç [kW]", 5490, "", ControlStyle::Result).background =
+        Background::Grey;
+    addField(kResults, "Text7", "Label12", "Gerekli Devir [d/d]", 5895, "", ControlStyle::Result).background =
+        Background::Grey;
 
-    // A selection label wraps onto two lines when long, centred on its list.
-    auto selection = [this](const char* name, const char* label, const char* caption, int top) {
-        addLabel(label, caption, {kLabelLeft, top - 90, 1995, 510});
-        addComboBox(name, {2295, top, 1215, kRowHeight}, label).enabled = false;
-    };
-    selection("Combo6", "Label21", "Seçilen Güç [kW]", 6345);
-    Control& choose = addCheckBox("Check3", "Seç", {3555, 6345, 735, kRowHeight}, true);
+    addListField(kSelections, "Combo6", "Label21", "Seçilen Güç [kW]", 6345, 1215, "").enabled = false;
+    Control& choose = addCheckBox("Check3", "Seç", {3555, 6345, 735, 330}, true);
     choose.enabled = false;
     choose.onClick = [this] { selectionSwitchClick(); };
-    selection("Combo7", "Label22", "Seçilen Motor devri [d/d]", 6795);
-    selection("Combo8", "Label23", "Seçilen Fren [Nm]", 7245);
+    addListField(kSelections, "Combo7", "Label22", "Seçilen Motor devri [d/d]", 6795, 1215, "").enabled = false;
+    addListField(kSelections, "Combo8", "Label23", "Seçilen Fren [Nm]", 7245, 1215, "").enabled = false;
 }
 
 void TravelForm::addRightColumn() {
     // The picture, the track and the axle, then the start-up and braking grid.
     addPictureBox("Picture1", {4335, 465, 4275, 2235});
-    // Labels wrap onto two lines when long, centred on their field.
-    auto list = [this](const char* name, const char* label, const char* caption, int labelLeft, int top, int width,
-                       const char* text) {
-        addLabel(label, caption, {labelLeft, top - 90, kRightFieldLeft - labelLeft - 60, 510});
-        addComboBox(name, {kRightFieldLeft, top, width, kRowHeight}, label, text);
-    };
-    list("Combo3", "Label13", "Ray-teker malzemesi", kRightLabelLeft, 2925, 2415, "Çelik - Çelik");
+    addListField(kRight, "Combo3", "Label13", "Ray-teker malzemesi", 2925, 2415,
+                 std::string(railWheelMaterials().front().text));
     addButton("Command4", "?", {4515, 3345, 255, 285}).onClick = [this] { railConditionHelpClick(); };
-    list("Combo4", "Label14", "Ray durumu", 4830, 3330, 2415, "İdeal");
+    addListField(kRailCondition, "Combo4", "Label14", "Ray durumu", 3330, 2415,
+                 std::string(railConditions().front().text));
 
-    // A "Tahmin Et" box is announced with the field it estimates.
+    // A field the program can estimate, greyed while its "Tahmin Et" box is
+    // ticked; the box is announced with the field it estimates.
     auto estimate = [this](const char* field, const char* fieldLabel, const char* caption, int top, const char* text,
-                           const char* check, const char* checkLabel, int checkLeft, int checkTop) {
-        addLabel(fieldLabel, caption, {kRightLabelLeft, top - 90, kRightFieldLeft - kRightLabelLeft - 60, 510});
-        Control& box = addTextBox(field, {kRightFieldLeft, top, 735, kRowHeight}, fieldLabel, text);
+                           const char* check, const char* checkLabel, int checkLeft, int checkTop) -> Control& {
+        Control& box = addField(kRight, field, fieldLabel, caption, top, text);
         box.enabled = false;
         box.background = Background::Menu;
         Control& tick = addCheckBox(check, "", {checkLeft, checkTop, 255, 255}, true);
         tick.accessibleName = std::string(caption) + " Tahmin Et";
         addLabel(checkLabel, "Tahmin Et", {checkLeft + 285, checkTop, 1035, 255});
-        return &tick;
+        return tick;
     };
-    estimate("Text10", "Label15", "Tekerlerin mil çapı [mm]", 3825, "", "Check1", "Label16", 6960, 3885)->onClick =
+    estimate("Text10", "Label15", "Tekerlerin mil çapı [mm]", 3825, "", "Check1", "Label16", 6960, 3885).onClick =
         [this] { axleEstimateClick(); };
-    list("Combo5", "Label17", "Teker mili yataklaması", kRightLabelLeft, 4305, 2655, "Bilyalı / Masuralı");
-    estimate("Text13", "Label18", "Tahrik verimi", 4755, "0,90", "Check2", "Label19", 7005, 4860)->onClick = [this] {
+    addListField(kRight, "Combo5", "Label17", "Teker mili yataklaması", 4305, 2655,
+                 std::string(axleBearings().front().text));
+    estimate("Text13", "Label18", "Tahrik verimi", 4755, "0,90", "Check2", "Label19", 7005, 4860).onClick = [this] {
         efficiencyEstimateClick();
     };
     // The air-resistance values accepted in the dialog, as typed there.
-    addTextBox("Text11", {kRightFieldLeft, 4755, 735, kRowHeight}, "", "2,5").visible = false;
-    addTextBox("Text21", {kRightFieldLeft, 4755, 735, kRowHeight}, "", "0,3").visible = false;
+    addTextBox("Text11", {6195, 4755, 735, 330}, "", "2,5").visible = false;
+    addTextBox("Text21", {6195, 4755, 735, 330}, "", "0,3").visible = false;
     Control& air = addButton("Command6", "", {9045, 4320, 555, 495});
     air.accessibleName = "Hava Direnci";
     air.picture = app().picturePath("hava.png");
     air.onClick = [this] { airResistanceClick(); };
     addLabel("Label20", "Hava Direnci", {8820, 4860, 1095, 255});
 
-    for (const GridRow& row : kGrid) {
-        addLabel(row.label, row.caption, {kRightLabelLeft, row.top, 1920, kRowHeight});
-        const std::pair<const char*, int> cells[] = {{row.upBox, kGridUpLeft}, {row.downBox, kGridDownLeft}};
-        for (const auto& [box, left] : cells) {
-            const char* word = left == kGridUpLeft ? kUpWord : kDownWord;
-            addLabel(std::string(box) + "Word", word, {left - kWordWidth - 30, row.top, kWordWidth, kRowHeight});
-            // A box of the grid is announced by its row and its column.
-            addResult(box, {left, row.top, kGridWidth, kRowHeight}, "").accessibleName =
-                std::string(row.caption) + " " + word;
-        }
-    }
+    for (Control& c : kGrid.controls()) add(std::move(c));
 }
 
 void TravelForm::load() {
-    fillList(control("Combo1"), kDriveKinds);
-    fillList(control("Combo2"), kReevings);
-    fillList(control("Combo3"), kMaterials);
-    fillList(control("Combo4"), kRailConditions);
-    fillList(control("Combo5"), kBearings);
+    fillList(control("Combo1"), travelDriveKinds());
+    fillList(control("Combo2"), travelReevings());
+    fillList(control("Combo3"), railWheelMaterials());
+    fillList(control("Combo4"), railConditions());
+    fillList(control("Combo5"), axleBearings());
     fillList(control("Combo6"), motorPowerTexts());
     fillList(control("Combo7"), motorSpeedTexts());
     fillList(control("Combo8"), brakeTexts());
@@ -266,16 +171,17 @@ void TravelForm::load() {
 }
 
 void TravelForm::driveKindClick() {
+    // Unlike the other lists it leaves its font "Batı" after a pick.
     Control& kindBox = control("Combo1");
     kindBox.fontName = "Batı";
-    if (const DriveKind* kind = findItem(kDriveKinds, kindBox.text)) {
+    if (const auto* item = findItem(travelDriveKinds(), kindBox.text)) {
+        const TravelDriveKind& kind = item->value;
         returnToWorkingFolder();
-        control("Picture1").picture = app().picturePath(kind->picture);
-        for (auto [name, enabled] : {std::pair{"Combo2", kind->usesReeving}, std::pair{"Text2", kind->usesDrum}}) {
-            control(name).setInputEnabled(enabled);
-        }
-        control("Label3").caption = kind->drumLabel;
-        control("Label8").caption = kind->ratioLabel;
+        control("Picture1").picture = app().picturePath(kind.picture);
+        control("Combo2").setInputEnabled(kind.usesReeving);
+        control("Text2").setInputEnabled(kind.usesDrum);
+        control("Label3").caption = kind.drumLabel;
+        control("Label8").caption = kind.ratioLabel;
     }
     kindBox.fontName = "Batı";
 }
@@ -297,9 +203,8 @@ void TravelForm::axleEstimateClick() {
     // warnings are shown instead and the box stays ticked.
     const NumberText parsed = parseNumberText(wheel.text, 2);
     if (parsed.error != NumberTextError::None) {
-        app().message(parsed.error == NumberTextError::Dot ? kDotMessage : "Teker çapı sayısal bir değer olmalı!",
-                      kWarningTitle);
-        app().setFocus(*this, wheel);
+        refuseField(*this, wheel,
+                    parsed.error == NumberTextError::Dot ? kDotMessage : "Teker çapı sayısal bir değer olmalı!");
         return;
     }
     // The estimate uses the diameter in full precision, not cut to two decimals.
@@ -332,88 +237,79 @@ void TravelForm::airResistanceClick() {
 
 void TravelForm::selectionSwitchClick() {
     const bool manual =
-        !control("Check3").value && control("Combo6").text != kNoEntry && control("Combo8").text != kNoEntry;
+        !control("Check3").value && control("Combo6").text != kNoEntryText && control("Combo8").text != kNoEntryText;
     for (const char* name : {"Combo6", "Combo7", "Combo8"}) control(name).enabled = manual;
 }
 
-std::optional<double> TravelForm::read(std::string_view name, const NumberFieldRule& rule) {
-    return ReadNumberField(*this, control(name), rule);
-}
-
-void TravelForm::refuseListText(std::string_view list, const char* message, const char* title,
-                                const char* defaultText) {
-    app().message(message, title);
-    control(list).setListText(defaultText);
-}
-
 void TravelForm::calculateClick() {
-    const DriveKind* kind = findItem(kDriveKinds, control("Combo1").text);
-    if (!kind) {
-        refuseListText("Combo1", "Tahrik şekli doğru seçilmemiş", kWarningTitle, "Halat ile çekme");
-        return;
-    }
+    const std::optional<TravelInput> in = readInput();
+    if (!in) return;
+    const TravelResult travel = computeTravel(*in);
+    control("Text10").text = formatNumber(in->axleDiameter);
+    // Inputs near the limits of the number range (typed in exponent form)
+    // can make the power or the speed overflow: "---", and the selection
+    // finds no motor or brake for it.
+    control("Text5").text = formatResult(travel.power);
+    control("Text7").text = formatResult(travel.shownSpeed);
+    showDriveSelection(*in, travel);
+}
+
+std::optional<TravelInput> TravelForm::readInput() {
+    auto read = [this](const char* name, NumberFieldRule rule) { return ReadNumberField(*this, control(name), rule); };
+    const auto* kind = listedItem(*this, "Combo1", travelDriveKinds(), "Tahrik şekli doğru seçilmemiş");
+    if (!kind) return std::nullopt;
     // The reeving is checked whatever the drive, though only the rope uses it.
-    const ListValue* reeving = findItem(kReevings, control("Combo2").text);
-    if (!reeving) {
-        refuseListText("Combo2", "Donam sayısı geçerli bir seçim değil !", kWarningTitle, "Tek donam");
-        return;
-    }
+    const auto* reeving = listedItem(*this, "Combo2", travelReevings(), "Donam sayısı geçerli bir seçim değil !");
+    if (!reeving) return std::nullopt;
     TravelInput in{};
-    in.drive = kind->drive;
-    in.falls = static_cast<int>(reeving->value);
-    if (kind->drive != TravelDrive::Wheel) {
+    in.drive = kind->value.drive;
+    in.falls = reeving->value;
+    if (in.drive != TravelDrive::Wheel) {
         const auto drum = read(
             "Text2", {"Tambur çapı sayısal bir değer olmalı !", notPositive, "Tambur çapı pozitif bir değer olmalı !"});
-        if (!drum) return;
+        if (!drum) return std::nullopt;
         in.drumDiameter = *drum;
     }
     const auto wheel =
         read("Text9", {"Teker çapı sayısal bir değer olmalı!", notPositive, "Teker çapı pozitif bir değer olmalı !"});
-    if (!wheel) return;
+    if (!wheel) return std::nullopt;
     const auto mass = read("Text1", {"Toplam ağırlık sayısal bir değer olmalı !", notPositive,
                                      "Toplam ağırlık pozitif bir değer olmalı !"});
-    if (!mass) return;
+    if (!mass) return std::nullopt;
     const auto angle = read("Text3", {"Açı sayısal bir değer olmalı !", [](double a) { return a < 0 || a >= 90; },
                                       "Açı 0-90 derece arasında olmalı !"});
-    if (!angle) return;
+    if (!angle) return std::nullopt;
     const auto speed =
         read("Text4", {"Hız sayısal bir değer olmalı!", notPositive, "Hız pozitif bir değer olmalı!", 3});
-    if (!speed) return;
+    if (!speed) return std::nullopt;
     const auto ratio = read(
         "Text6", {"Tahvil oranı sayısal bir değer olmalı !", notPositive, "Tahvil oranı pozitif bir sayı olmalı !"});
-    if (!ratio) return;
+    if (!ratio) return std::nullopt;
     const auto safety =
         read("Text8", {"Emniyet katsayısı sayısal bir değer olmalı !", [](double s) { return s < 1 || s >= 3; },
                        "Emniyet katsayısı pozitif bir değer olmalı !"});
-    if (!safety) return;
-    const ListValue* material = findItem(kMaterials, control("Combo3").text);
-    if (!material) {
-        refuseListText("Combo3", "Ray-Teker malzemesi geçerli bir seçim değil !", kMessageTitle, "Çelik - Çelik");
-        return;
-    }
-    const ListValue* condition = findItem(kRailConditions, control("Combo4").text);
-    if (!condition) {
-        refuseListText("Combo4", "Ray durumu geçerli bir seçim değil", kMessageTitle, "İdeal");
-        return;
-    }
+    if (!safety) return std::nullopt;
+    const auto* material = listedItem(*this, "Combo3", railWheelMaterials(),
+                                      "Ray-Teker malzemesi geçerli bir seçim değil !", kMessageTitle);
+    if (!material) return std::nullopt;
+    const auto* condition =
+        listedItem(*this, "Combo4", railConditions(), "Ray durumu geçerli bir seçim değil", kMessageTitle);
+    if (!condition) return std::nullopt;
     double axle = roundHalfEven(*wheel / 3, 0);
     if (!control("Check1").value) {
         const double d = *wheel;
         const auto typed =
             read("Text10", {"Mil çapı sayısal bir değer olmalı !!", [d](double da) { return da < 0 || da > d; },
                             "Mil çapı teker çapından ufak olmalı !"});
-        if (!typed) return;
+        if (!typed) return std::nullopt;
         axle = *typed;
     }
-    const ListValue* bearing = findItem(kBearings, control("Combo5").text);
-    if (!bearing) {
-        refuseListText("Combo5", "Yataklama geçerli bir seçim değil !", kWarningTitle, "Bilyalı / Masuralı");
-        return;
-    }
+    const auto* bearing = listedItem(*this, "Combo5", axleBearings(), "Yataklama geçerli bir seçim değil !");
+    if (!bearing) return std::nullopt;
     // While the estimate is ticked the box holds the program's own "0,9".
     const auto efficiency = read("Text13", {"Efficiency must be a numerical value !", notAnEfficiency,
                                             "Verim 1'den küçük pozitif bir sayı olmalı!"});
-    if (!efficiency) return;
+    if (!efficiency) return std::nullopt;
     // The air-resistance texts were accepted by the dialog (or are the
     // defaults), so they always split.
     in.projectedArea = commaSplit(control("Text11").text, 2).value_or(0);
@@ -429,110 +325,40 @@ void TravelForm::calculateClick() {
     in.axleDiameter = axle;
     in.bearingFriction = bearing->value;
     in.efficiency = *efficiency;
-    const TravelResult travel = computeTravel(in);
-    control("Text10").text = formatNumber(axle);
-    control("Text5").text = resultText(travel.power);
-    control("Text7").text = resultText(travel.shownSpeed);
-    selectMotorAndBrake(travel, in.mass, in.speed, in.efficiency);
+    return in;
 }
 
-void TravelForm::chooseMotorAutomatically(double requiredKw) {
+void TravelForm::showDriveSelection(const TravelInput& in, const TravelResult& travel) {
     Control& check = control("Check3");
-    check.enabled = true;
-    const std::string_view power = automaticMotorPowerText(requiredKw);
-    control("Combo6").setListText(std::string(power));
-    if (power == kNoEntry) check.enabled = false;
-}
-
-void TravelForm::chooseBrakeAutomatically(double requiredKw) {
-    Control& check = control("Check3");
-    check.enabled = true;
-    const std::string_view brake = automaticBrakeText(requiredKw);
-    control("Combo8").setListText(std::string(brake));
-    if (brake == kNoEntry) check.enabled = false;
-}
-
-bool TravelForm::manualChoiceIsListed() {
-    struct Check {
-        const char* box;
-        bool listed;
-        const char* message;
-        const char* defaultText;
-    };
-    const Check checks[] = {
-        {"Combo6", motorPowerKw(control("Combo6").text).has_value(),
-         "Lütfen 0,18-37 kW arasında geçerli bir motor  gücü seçiniz!. 37kW dan büyük değerler için kalkış zamanı "
-         "hesaplanamıyor.",
-         "0,18"},
-        {"Combo7", motorSpeedRpm(control("Combo7").text).has_value(), "Lütfen geçerli bir motor devri seçiniz!",
-         "1400"},
-        {"Combo8", brakeData(control("Combo8").text).has_value(),
-         "Lütfen 4,5-400 Nm  aralığında geçeli bir fren momenti seçiniz!", "4,5"},
-    };
-    for (const Check& c : checks) {
-        if (c.listed) continue;
-        refuseListText(c.box, c.message, kWarningTitle, c.defaultText);
-        app().setFocus(*this, control(c.box));
-        return false;
-    }
-    return true;
-}
-
-void TravelForm::selectMotorAndBrake(const TravelResult& travel, double mass, double speed, double efficiency) {
-    const double required = travel.power;
-    Control& check = control("Check3");
-    Control& powerBox = control("Combo6");
-    Control& speedBox = control("Combo7");
-    Control& brakeBox = control("Combo8");
+    const TravelDriveSelection s = selectTravelDrive({travel.power, check.value, control("Combo6").text,
+                                                      control("Combo7").text, control("Combo8").text, travel.powerDown,
+                                                      in.mass, in.speed, in.efficiency, !control("Option2").value});
     check.enabled = true;
     if (!check.value) {
-        for (Control* box : {&powerBox, &speedBox, &brakeBox}) box->enabled = true;
-        if (!manualChoiceIsListed()) return;
-    } else {
-        speedBox.setListText(std::string(kAutomaticMotorSpeedText));
-        chooseMotorAutomatically(required);
-        chooseBrakeAutomatically(required);
+        for (const ChoiceList& list : kChoiceLists) control(list.name).enabled = true;
     }
+    for (const ChoiceList& list : kChoiceLists) {
+        if (s.refusal != list.refusal) continue;
+        Control& box = control(list.name);
+        refuseListText(*this, box, list.message, s.*list.text);
+        app().setFocus(*this, box);
+        return;
+    }
+    // A warning comes while the lists still show the user's own choice.
+    if (s.motorTooSmall) app().message("Lütfen gerekli motor gücünden daha büyük bir motor gücü seçiniz !");
+    if (s.brakeTooWeak) app().message("Frenleme momenti yetersiz!");
+    for (const ChoiceList& list : kChoiceLists) control(list.name).setListText(s.*list.text);
+    check.enabled = s.switchEnabled;
+    if (s.higherBrakeAdvised) app().message("Daha yüksek fren momenti önerilir !");
 
-    // A motor or brake found too small is replaced by the automatic choice,
-    // which always passes, so the checks run at most twice.
-    double motorPower = 0;
-    double motorSpeed = 0;
-    MotorData motor{};
-    BrakeData brake{};
-    for (;;) {
-        motorPower = motorPowerKw(powerBox.text).value_or(0);
-        if (powerBox.text != kNoEntry && motorPower < required) {
-            app().message("Lütfen gerekli motor gücünden daha büyük bir motor gücü seçiniz !", kWarningTitle);
-            chooseMotorAutomatically(required);
-            chooseBrakeAutomatically(required);
-            continue;
-        }
-        // The speed box holds a listed speed here: checked, or set to 1400.
-        motorSpeed = motorSpeedRpm(speedBox.text).value_or(1400);
-        motor = motorData(motorSpeed, motorPower).value_or(MotorData{});
-        brake = brakeData(brakeBox.text).value_or(BrakeData{});
-        if (brakeBox.text != kNoEntry && brake.torque < 9550 * (required / motorSpeed)) {
-            app().message("Frenleme momenti yetersiz!", kWarningTitle);
-            chooseBrakeAutomatically(required);
-            continue;
-        }
-        break;
-    }
-    if (brakeBox.text != kNoEntry && brake.torque < 2 * (9550 * required / motorSpeed)) {
-        app().message("Daha yüksek fren momenti önerilir !", kWarningTitle);
-    }
-
-    const bool noEntry = powerBox.text == kNoEntry || brakeBox.text == kNoEntry;
-    TravelMotion motion;
-    if (!noEntry) {
-        motion = estimateTravelMotion(
-            {required, travel.powerDown, mass, speed, efficiency, motorPower, motor, brake, !control("Option2").value});
-    }
-    for (const GridRow& row : kGrid) {
-        control(row.upBox).text = estimateText(motion.*row.up, row.places);
-        control(row.downBox).text = estimateText(motion.*row.down, row.places);
-    }
+    const TravelMotion& m = s.motion;
+    const MotionGridValues values[] = {
+        {m.startTimeUp, m.startTimeDown},
+        {m.brakingTimeUp, m.brakingTimeDown},
+        {m.startDistanceUp, m.startDistanceDown},
+        {m.brakingDistanceUp, m.brakingDistanceDown},
+    };
+    kGrid.show(*this, values);
 }
 
 }  // namespace zedezuva

@@ -1,14 +1,14 @@
+// The travel drive form ("Yürütme Sistemleri") and what its controls do.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "shell/calculation_form.h"
-#include "shell/read_number_field.h"
 
 namespace zedezuva {
 
+struct TravelInput;
 struct TravelResult;
 
 // The travel drive form: travel-resistance torque, output speed and power of
@@ -27,7 +27,6 @@ private:
     // Controls are added in visual order, which is also the tab order.
     void addLeftColumn();
     void addRightColumn();
-    Control& addResult(const std::string& name, TwipsRect rect, const std::string& label);
 
     void driveKindClick();
     void axleEstimateClick();
@@ -36,17 +35,10 @@ private:
     void airResistanceClick();
     void selectionSwitchClick();
     void calculateClick();
-    void selectMotorAndBrake(const TravelResult& travel, double mass, double speed, double efficiency);
-    void chooseMotorAutomatically(double requiredKw);
-    void chooseBrakeAutomatically(double requiredKw);
-    bool manualChoiceIsListed();
-
-    // A numeric field read as usual; a field that is disabled cannot take
-    // the focus after a refusal, which then stays where it was.
-    std::optional<double> read(std::string_view field, const NumberFieldRule& rule);
-    // Shows the warning for a list text that is no item and puts the default
-    // item's text back, without the effects of picking it.
-    void refuseListText(std::string_view list, const char* message, const char* title, const char* defaultText);
+    // Reads and checks every entry in reading order; nothing after a refusal.
+    std::optional<TravelInput> readInput();
+    // Chooses motor and brake and writes the lists and the estimates.
+    void showDriveSelection(const TravelInput& in, const TravelResult& travel);
 };
 
 }  // namespace zedezuva

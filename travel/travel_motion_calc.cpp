@@ -30,16 +30,6 @@ std::optional<double> distance(const std::optional<double>& t, F&& of) {
 
 }  // namespace
 
-double automaticBrakeTorque(double requiredKw) {
-    return requiredKw / 1400 * 9550 * 2;
-}
-
-std::string_view automaticBrakeText(double requiredKw) {
-    const double torque = automaticBrakeTorque(requiredKw);
-    if (!(torque <= brakes().back().torque)) return kNoEntryText;
-    return proposedBrakeText(torque);
-}
-
 TravelMotion estimateTravelMotion(const TravelMotionInput& in) {
     const double n = kEstimateSpeed;
     const double eta = in.efficiency;

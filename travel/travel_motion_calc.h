@@ -1,22 +1,12 @@
 // Start-up and braking of a travel drive with a standard motor and brake:
-// the automatic brake choice and the estimates for travel up and down the
-// slope.
+// the times and distances for travel up and down the slope.
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "shell/motor_brake_data.h"
 
 namespace zedezuva {
-
-// The brake torque chosen automatically (Nm): twice the rated torque of a
-// 1400 rpm motor of the required power P in kW.
-double automaticBrakeTorque(double requiredKw);
-
-// The smallest listed brake not below automaticBrakeTorque(P), or
-// kNoEntryText when even the largest brake is too small.
-std::string_view automaticBrakeText(double requiredKw);
 
 struct TravelMotionInput {
     double power;         // P [kW] uphill, as shown

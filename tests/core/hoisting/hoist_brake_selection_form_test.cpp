@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "form_fixture.h"
 #include "hoisting/hoist_brake_selection_form.h"
 #include "hoisting/hoist_form.h"
-#include "program_fixture.h"
 #include "shell/motor_brake_data.h"
 
 namespace zedezuva {
-namespace testing {
-void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
-    *out << shown.title << ": " << shown.text;
-}
-}  // namespace testing
-
 namespace {
 
-using testing::Program;
-using Shown = testing::RecordingMessageBox::Shown;
-using Texts = std::vector<std::string>;
+using testing::Messages;
+using testing::Texts;
 
 // The result boxes in the order: start-up time up, down, start-up distance
 // up, down, braking time up, down, braking distance up, down.
@@ -33,32 +25,29 @@ const char* const kResultBoxes[] = {"Text3", "Text4", "Text10", "Text9", "Text1"
 // results were computed separately from the formulas.
 const Texts kWorkedResults = {"0,153", "0,106", "23,164", "12,623", "0,203", "0,318", "40,798", "294,359"};
 
-struct BrakeDialogFixture : ::testing::Test {
-    BrakeDialogFixture() : hoist(dynamic_cast<HoistForm&>(p.open("Command2"))) {}
+// The hoist form opened from the menu, with its brake selection dialog.
+struct BrakeDialogFixture : testing::FormFixture<HoistForm> {
+    HoistForm& hoist = form();
 
     void calculateHoist(const char* mass = "1000", const char* speed = "0,5") {
-        p.app.typeText(hoist, "Text1", mass);
-        p.app.typeText(hoist, "Text2", "300");
-        p.app.typeText(hoist, "Text4", speed);
-        p.app.click(hoist, "Command1");
+        type("Text1", mass);
+        type("Text2", "300");
+        type("Text4", speed);
+        calculate();
     }
     // "Fren Seçimi"; null when the dialog did not open.
     HoistBrakeSelectionForm* openDialog() {
-        p.app.click(hoist, "Command4");
-        return dynamic_cast<HoistBrakeSelectionForm*>(p.app.find("Form17"));
+        click("Command4");
+        return dialog<HoistBrakeSelectionForm>();
     }
-    HoistBrakeSelectionForm& dialog() { return dynamic_cast<HoistBrakeSelectionForm&>(*p.app.find("Form17")); }
-    void click(const char* control) { p.app.click(dialog(), control); }
-    void choose(const char* list, int index) { p.app.chooseItem(dialog(), list, index); }
+    HoistBrakeSelectionForm& brakeDialog() { return *dialog<HoistBrakeSelectionForm>(); }
+    void clickIn(const char* control) { p.app.click(brakeDialog(), control); }
+    void chooseIn(const char* list, int index) { p.app.chooseItem(brakeDialog(), list, index); }
     Texts results() {
-        Texts texts;
-        for (const char* box : kResultBoxes) texts.push_back(dialog().control(box).text);
-        return texts;
+        Texts list;
+        for (const char* box : kResultBoxes) list.push_back(brakeDialog().control(box).text);
+        return list;
     }
-    std::vector<Shown> messages() { return std::exchange(p.box.shown, {}); }
-
-    Program p;
-    HoistForm& hoist;
 };
 
 TEST_F(BrakeDialogFixture, OpensOverTheDisabledHoistFormWithHandOverAndProposals) {
@@ -66,7 +55,7 @@ TEST_F(BrakeDialogFixture, OpensOverTheDisabledHoistFormWithHandOverAndProposals
     HoistBrakeSelectionForm* opened = openDialog();
     ASSERT_TRUE(opened);
     const Form& d = *opened;
-    EXPECT_EQ(messages(), std::vector<Shown>{});
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_TRUE(d.visible());
     EXPECT_EQ(d.caption(), "Fren seçimi");
     EXPECT_FALSE(hoist.enabled());
@@ -121,18 +110,18 @@ TEST_F(BrakeDialogFixture, ProposalsFollowTheRequiredPowerOnEveryOpening) {
         calculateHoist(c.mass);
         ASSERT_EQ(hoist.control("Text5").text, c.power);
         ASSERT_TRUE(openDialog()) << c.power;
-        EXPECT_EQ(dialog().control("Combo1").text, c.motor) << c.power;
-        EXPECT_EQ(dialog().control("Combo2").text, c.brake) << c.power;
-        click("Command3");
+        EXPECT_EQ(brakeDialog().control("Combo1").text, c.motor) << c.power;
+        EXPECT_EQ(brakeDialog().control("Combo2").text, c.brake) << c.power;
+        clickIn("Command3");
     }
-    EXPECT_EQ(messages(), std::vector<Shown>{});
+    EXPECT_EQ(messages(), Messages{});
 }
 
 TEST_F(BrakeDialogFixture, PowerAbove37KilowattsIsRefusedUnderTheApplicationTitle) {
     calculateHoist("5030");
     ASSERT_EQ(hoist.control("Text5").text, "37,01");
     EXPECT_FALSE(openDialog());
-    EXPECT_EQ(messages(), (std::vector<Shown>{{"Fren seçimi 37kW'a kadar yapılabilmektedir.!", kApplicationTitle}}));
+    EXPECT_EQ(messages(), Messages{std::string(kApplicationTitle) + ": Fren seçimi 37kW'a kadar yapılabilmektedir.!"});
     EXPECT_TRUE(hoist.enabled());
 }
 
@@ -153,7 +142,7 @@ TEST_F(BrakeDialogFixture, LiftingSpeedIsCheckedAgainWithTwoDecimals) {
         p.app.typeText(hoist, "Text4", c.speed);
         messages();
         EXPECT_FALSE(openDialog()) << c.speed;
-        EXPECT_EQ(messages(), (std::vector<Shown>{{c.message, "Uyarı"}})) << c.speed;
+        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.speed;
         EXPECT_EQ(p.focused(), "Form1.Text4");
         EXPECT_TRUE(hoist.enabled());
     }
@@ -164,7 +153,7 @@ TEST_F(BrakeDialogFixture, CalculatesEightResultsForTheChosenSpeedAndSwitching) 
         int speedIndex;
         const char* option;
         Texts results;
-        std::vector<Shown> advice;
+        Messages advice;
     };
     const Case cases[] = {
         {1, "Option1", kWorkedResults, {}},
@@ -175,18 +164,18 @@ TEST_F(BrakeDialogFixture, CalculatesEightResultsForTheChosenSpeedAndSwitching) 
         {0,
          "Option1",
          {"0,179", "0,116", "29,658", "15,464", "0,209", "0,428", "51,564", "344,31"},
-         {{"Daha yüksek fren momenti seçmeniz önerilir!", "Fren seçimi"}}},
+         {"Fren seçimi: Daha yüksek fren momenti seçmeniz önerilir!"}},
         {2,
          "Option2",
          {"0,301", "0,149", "60,255", "24,583", "0,118", "0,15", "44,405", "98,949"},
-         {{"Daha ufak fren momenti seçmeniz önerilir!", "Fren seçimi"}}},
+         {"Fren seçimi: Daha ufak fren momenti seçmeniz önerilir!"}},
     };
     calculateHoist();
     ASSERT_TRUE(openDialog());
     for (const Case& c : cases) {
-        choose("Combo3", c.speedIndex);
-        click(c.option);
-        click("Command1");
+        chooseIn("Combo3", c.speedIndex);
+        clickIn(c.option);
+        clickIn("Command1");
         EXPECT_EQ(messages(), c.advice) << c.speedIndex << c.option;
         EXPECT_EQ(results(), c.results) << c.speedIndex << c.option;
     }
@@ -195,8 +184,8 @@ TEST_F(BrakeDialogFixture, CalculatesEightResultsForTheChosenSpeedAndSwitching) 
 TEST_F(BrakeDialogFixture, SpeedTypedWithThreeDecimalsIsUsedWithTwo) {
     calculateHoist("1000", "0,125");
     ASSERT_TRUE(openDialog());
-    EXPECT_EQ(dialog().control("Text6").text, "0,125");
-    click("Command1");
+    EXPECT_EQ(brakeDialog().control("Text6").text, "0,125");
+    clickIn("Command1");
     // Distances for v = 0,12 (with 0,125 the start-up distance up would be 2,696).
     EXPECT_EQ(results(), (Texts{"0,063", "0,042", "2,588", "1,437", "0,077", "0,126", "5,177", "23,881"}));
 }
@@ -205,34 +194,34 @@ TEST_F(BrakeDialogFixture, VerdictsOnMotorAndBrake) {
     struct Case {
         int motorIndex;
         int brakeIndex;
-        std::vector<Shown> messages;
+        Messages messages;
         Texts results;  // empty texts after a refusal
     };
     const Texts empty(8, "");
     const Case cases[] = {
-        {10, 7, {{"Lütfen gerekli olan motor gücünden daha büyük bir motor gücü seçiniz!", "Fren seçimi"}}, empty},
+        {10, 7, {"Fren seçimi: Lütfen gerekli olan motor gücünden daha büyük bir motor gücü seçiniz!"}, empty},
         // 16 Nm cannot hold M_L · η² = 32,1 Nm when lowering.
-        {11, 3, {{"Frenleme momenti yetersiz!", "Fren seçimi"}}, empty},
+        {11, 3, {"Fren seçimi: Frenleme momenti yetersiz!"}, empty},
         // M_L = 50,2 Nm: 80 Nm is below twice, 400 Nm above four times of it.
         {11,
          6,
-         {{"Daha yüksek fren momenti seçmeniz önerilir!", "Fren seçimi"}},
+         {"Fren seçimi: Daha yüksek fren momenti seçmeniz önerilir!"},
          {"0,14", "0,095", "22,561", "12,294", "0,19", "0,457", "40,124", "385,246"}},
         {11,
          10,
-         {{"Daha ufak fren momenti seçmeniz önerilir!", "Fren seçimi"}},
+         {"Fren seçimi: Daha ufak fren momenti seçmeniz önerilir!"},
          {"0,211", "0,135", "37,723", "20,557", "0,309", "0,365", "73,003", "341,597"}},
     };
     calculateHoist();
     ASSERT_TRUE(openDialog());
     for (const Case& c : cases) {
-        choose("Combo1", 11);
-        choose("Combo2", 7);
-        click("Command1");
+        chooseIn("Combo1", 11);
+        chooseIn("Combo2", 7);
+        clickIn("Command1");
         ASSERT_EQ(results(), kWorkedResults);
-        choose("Combo1", c.motorIndex);
-        choose("Combo2", c.brakeIndex);
-        click("Command1");
+        chooseIn("Combo1", c.motorIndex);
+        chooseIn("Combo2", c.brakeIndex);
+        clickIn("Command1");
         EXPECT_EQ(messages(), c.messages) << c.motorIndex << " " << c.brakeIndex;
         EXPECT_EQ(results(), c.results) << c.motorIndex << " " << c.brakeIndex;
     }
@@ -285,17 +274,20 @@ TEST_F(BrakeDialogFixture, ListTextsThatAreNoEntriesAreRefusedAndReset) {
     calculateHoist();
     ASSERT_TRUE(openDialog());
     for (const Case& c : cases) {
-        choose("Combo1", 11);
-        choose("Combo3", 1);
-        choose("Combo2", 7);
-        click("Command1");
-        p.app.typeText(dialog(), c.list, c.typed);
+        chooseIn("Combo1", 11);
+        chooseIn("Combo3", 1);
+        chooseIn("Combo2", 7);
+        clickIn("Command1");
+        p.app.typeText(brakeDialog(), c.list, c.typed);
         // A later list is broken too: only the first refusal is reported.
-        if (std::string(c.list) != "Combo2") p.app.typeText(dialog(), "Combo2", "x");
-        click("Command1");
-        EXPECT_EQ(messages(), (std::vector<Shown>{{c.message, "Uyarı"}})) << c.typed;
-        EXPECT_EQ(dialog().control(c.list).text, c.reset) << c.typed;
-        EXPECT_EQ(dialog().control(c.list).listIndex, c.resetIndex) << c.typed;
+        if (std::string(c.list) != "Combo2") p.app.typeText(brakeDialog(), "Combo2", "x");
+        clickIn("Command1");
+        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.typed;
+        const auto noted = p.app.takeRefusal();
+        ASSERT_TRUE(noted) << c.typed;
+        EXPECT_EQ(noted->form + "." + noted->control, std::string("Form17.") + c.list);
+        EXPECT_EQ(brakeDialog().control(c.list).text, c.reset) << c.typed;
+        EXPECT_EQ(brakeDialog().control(c.list).listIndex, c.resetIndex) << c.typed;
         EXPECT_EQ(results(), kWorkedResults) << "results stay as they were";
     }
 }
@@ -315,15 +307,15 @@ TEST_F(BrakeDialogFixture, BrokenHandOverTextsAreReported) {
     calculateHoist();
     for (const Case& c : cases) {
         ASSERT_TRUE(openDialog());
-        click("Command1");
+        clickIn("Command1");
         ASSERT_EQ(results(), kWorkedResults);
-        dialog().control(c.box).text = c.text;
-        click("Command1");
-        EXPECT_EQ(messages(), (std::vector<Shown>{{c.message, "Uyarı"}})) << c.box;
+        brakeDialog().control(c.box).text = c.text;
+        clickIn("Command1");
+        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + c.message}) << c.box;
         EXPECT_EQ(results(), kWorkedResults);
-        EXPECT_TRUE(dialog().visible());
+        EXPECT_TRUE(brakeDialog().visible());
         EXPECT_FALSE(hoist.enabled());
-        click("Command3");
+        clickIn("Command3");
     }
 }
 
@@ -338,45 +330,48 @@ TEST_F(BrakeDialogFixture, RefusedEfficiencySendsTheUserBackToTheHoistForm) {
     for (const auto& [efficiency, message] : cases) {
         p.app.typeText(hoist, "Text10", efficiency);
         ASSERT_TRUE(openDialog());
-        click("Command1");
-        EXPECT_EQ(messages(), (std::vector<Shown>{{message, "Uyarı"}})) << efficiency;
+        clickIn("Command1");
+        EXPECT_EQ(messages(), Messages{std::string("Uyarı: ") + message}) << efficiency;
         EXPECT_TRUE(hoist.enabled());
         EXPECT_EQ(p.focused(), "Form1.Text10");
-        EXPECT_FALSE(dialog().visible());
+        const auto noted = p.app.takeRefusal();
+        ASSERT_TRUE(noted) << efficiency;
+        EXPECT_EQ(noted->form + "." + noted->control, "Form1.Text10");
+        EXPECT_FALSE(brakeDialog().visible());
         EXPECT_EQ(results(), Texts(8, ""));
     }
     // An efficiency of exactly 1 is accepted.
     p.app.typeText(hoist, "Text10", "1");
     ASSERT_TRUE(openDialog());
-    click("Command1");
-    EXPECT_EQ(messages(), std::vector<Shown>{});
+    clickIn("Command1");
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_NE(results(), Texts(8, ""));
 }
 
 TEST_F(BrakeDialogFixture, AcceptCopiesTheChosenPowerAndBrakeWithoutCalculating) {
     calculateHoist();
     ASSERT_TRUE(openDialog());
-    choose("Combo1", 12);  // "11"
-    choose("Combo2", 8);   // "200"
-    click("Command2");
+    chooseIn("Combo1", 12);  // "11"
+    chooseIn("Combo2", 8);   // "200"
+    clickIn("Command2");
     EXPECT_EQ(hoist.control("Text14").text, "11");
     EXPECT_EQ(hoist.control("Text13").text, "200");
     EXPECT_TRUE(hoist.enabled());
-    EXPECT_FALSE(dialog().visible());
-    EXPECT_EQ(messages(), std::vector<Shown>{});
+    EXPECT_FALSE(brakeDialog().visible());
+    EXPECT_EQ(messages(), Messages{});
 }
 
 TEST_F(BrakeDialogFixture, CancelHidesAndCloseBoxUnloadsBothEnablingTheHoistForm) {
     calculateHoist();
     ASSERT_TRUE(openDialog());
-    click("Command3");
+    clickIn("Command3");
     EXPECT_TRUE(hoist.enabled());
     ASSERT_TRUE(p.app.find("Form17"));
-    EXPECT_FALSE(dialog().visible());
+    EXPECT_FALSE(brakeDialog().visible());
 
     ASSERT_TRUE(openDialog());
     EXPECT_FALSE(hoist.enabled());
-    p.app.closeBox(dialog());
+    p.app.closeBox(brakeDialog());
     EXPECT_TRUE(hoist.enabled());
     EXPECT_FALSE(p.app.find("Form17"));
     EXPECT_EQ(hoist.control("Text14").text, "");
@@ -386,31 +381,31 @@ TEST_F(BrakeDialogFixture, CancelHidesAndCloseBoxUnloadsBothEnablingTheHoistForm
 TEST_F(BrakeDialogFixture, HiddenDialogKeepsItsStateUntilTheHoistFormGoesBackToTheMenu) {
     calculateHoist();
     ASSERT_TRUE(openDialog());
-    const auto instance = dialog().instanceId();
-    choose("Combo1", 12);
-    choose("Combo3", 0);
-    choose("Combo2", 8);
-    click("Option2");
-    click("Command1");
+    const auto instance = brakeDialog().instanceId();
+    chooseIn("Combo1", 12);
+    chooseIn("Combo3", 0);
+    chooseIn("Combo2", 8);
+    clickIn("Option2");
+    clickIn("Command1");
     const Texts kept = results();
     ASSERT_NE(kept, Texts(8, ""));
-    click("Command3");
+    clickIn("Command3");
 
     ASSERT_TRUE(openDialog());
-    EXPECT_EQ(dialog().instanceId(), instance);
-    EXPECT_EQ(dialog().control("Combo3").text, "900");
-    EXPECT_TRUE(dialog().control("Option2").value);
+    EXPECT_EQ(brakeDialog().instanceId(), instance);
+    EXPECT_EQ(brakeDialog().control("Combo3").text, "900");
+    EXPECT_TRUE(brakeDialog().control("Option2").value);
     EXPECT_EQ(results(), kept);
     // The power and brake are proposed anew.
-    EXPECT_EQ(dialog().control("Combo1").text, "7,5");
-    EXPECT_EQ(dialog().control("Combo2").text, "150");
+    EXPECT_EQ(brakeDialog().control("Combo1").text, "7,5");
+    EXPECT_EQ(brakeDialog().control("Combo2").text, "150");
 
-    click("Command3");
+    clickIn("Command3");
     p.app.click(hoist, "Command3");
     EXPECT_FALSE(p.app.find("Form17"));
     EXPECT_EQ(p.loaded(), Texts{"Form2"});
 
-    auto& again = dynamic_cast<HoistForm&>(p.open("Command2"));
+    auto& again = p.open<HoistForm>();
     EXPECT_FALSE(again.control("Command4").enabled);
     p.app.typeText(again, "Text1", "1000");
     p.app.typeText(again, "Text2", "300");

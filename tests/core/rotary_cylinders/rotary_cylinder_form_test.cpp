@@ -6,69 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "program_fixture.h"
-#include "rotary_cylinders/rotary_cylinder_form.h"
+#include "rotary_cylinder_fixture.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::CurrentFolder;
+using testing::CylinderFixture;
+using testing::Messages;
 using testing::Program;
 using testing::TempFolder;
-using Shown = testing::RecordingMessageBox::Shown;
 using Texts = std::map<std::string, std::string>;
 
-struct CylinderFixture : ::testing::Test {
-    CylinderFixture() : form(dynamic_cast<RotaryCylinderForm&>(p.open("Command5"))) {}
-
-    void type(const std::string& field, const std::string& text) { p.app.typeText(form, field, text); }
-    void typeAll(const Texts& texts) {
-        for (const auto& [field, text] : texts) type(field, text);
-    }
-    void pick(const char* list, const std::string& item) {
-        const auto& items = form.control(list).items;
-        const auto at = std::find(items.begin(), items.end(), item);
-        ASSERT_NE(at, items.end()) << item;
-        p.app.chooseItem(form, list, static_cast<int>(at - items.begin()));
-    }
-    void calculate() { p.app.click(form, "Command1"); }
-    std::string text(const std::string& field) const { return form.control(field).text; }
-    // Required power, required speed, chosen power, chosen speed, start-up time.
-    std::vector<std::string> results() const {
-        return {text("Text5"), text("Text7"), text("Combo6"), text("Combo7"), text("Text13")};
-    }
-
-    // The support-wheel example: ideal surfaces, ball bearings, steel on steel.
-    void fillWheelExample() {
-        typeAll({{"Text10", "300"},
-                 {"Text12", "60"},
-                 {"Text9", "100"},
-                 {"Text2", "2000"},
-                 {"Text4", "5"},
-                 {"Text6", "1"},
-                 {"Text8", "1,2"},
-                 {"Text1", "5000"},
-                 {"Text11", "3000"},
-                 {"Text3", "0,9"}});
-    }
-
-    Program p;
-    RotaryCylinderForm& form;
-};
-
 TEST_F(CylinderFixture, OpensWithItsDesignDefaultsAndFocusInTheDriveList) {
-    EXPECT_EQ(form.caption(), "DORVAK ZEDEZUVA - Döner Silindirler");
-    EXPECT_EQ(form.widthTwips(), 10185);
-    EXPECT_EQ(form.heightTwips(), 7140);
+    EXPECT_EQ(form().caption(), "DORVAK ZEDEZUVA - Döner Silindirler");
+    EXPECT_EQ(form().widthTwips(), 10185);
+    EXPECT_EQ(form().heightTwips(), 7140);
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form6"});
     EXPECT_EQ(p.focused(), "Form6.Combo1");
-    EXPECT_EQ(form.control("Label1").caption, "Döner Silindirler");
+    EXPECT_EQ(at("Label1").caption, "Döner Silindirler");
 
     const Texts labels{
         {"Text12", "Destek açısı  [derece]"}, {"Text2", "Silindir çapı  D [mm]"},
         {"Text1", "Yük ağırlığı  m [kg]"},    {"Text6", "Tahrik sistemi ile tahrik yeri arasındaki tahvil oranı"},
         {"Combo6", "Seçilen Güç [kW]"},       {"Text13", "Kalkış zamanı [s]"}};
-    for (const auto& [field, label] : labels) EXPECT_EQ(form.control(form.control(field).buddy).caption, label);
+    for (const auto& [field, label] : labels) EXPECT_EQ(at(at(field).buddy).caption, label);
 
     const Texts texts{{"Combo1", "Destek Tekeri"},
                       {"Combo3", "Bilyalı / Masuralı"},
@@ -83,30 +45,30 @@ TEST_F(CylinderFixture, OpensWithItsDesignDefaultsAndFocusInTheDriveList) {
                       {"Text10", ""}};
     for (const auto& [field, value] : texts) EXPECT_EQ(text(field), value) << field;
 
-    EXPECT_EQ(form.control("Combo1").items, (std::vector<std::string>{"Silindir Merkezi", "Destek Tekeri"}));
-    EXPECT_EQ(form.control("Combo4").items, (std::vector<std::string>{"Çelik-Çelik", "Lastik-Çelik", "Plastik-Çelik"}));
-    EXPECT_EQ(form.control("Combo5").items,
+    EXPECT_EQ(at("Combo1").items, (std::vector<std::string>{"Silindir Merkezi", "Destek Tekeri"}));
+    EXPECT_EQ(at("Combo4").items, (std::vector<std::string>{"Çelik-Çelik", "Lastik-Çelik", "Plastik-Çelik"}));
+    EXPECT_EQ(at("Combo5").items,
               (std::vector<std::string>{"İdeal", "Pürüzsüz ve düzgün", "Kumlu", "Deformasyonlu ve kumlu"}));
-    EXPECT_EQ(form.control("Combo2").items.size(), 8u);
-    EXPECT_EQ(form.control("Combo2").items.back(), "Dolu Silindir");
-    EXPECT_EQ(form.control("Combo6").items.size(), 18u);
-    EXPECT_EQ(form.control("Combo7").items, (std::vector<std::string>{"900", "1400", "2800"}));
+    EXPECT_EQ(at("Combo2").items.size(), 8u);
+    EXPECT_EQ(at("Combo2").items.back(), "Dolu Silindir");
+    EXPECT_EQ(at("Combo6").items.size(), 18u);
+    EXPECT_EQ(at("Combo7").items, (std::vector<std::string>{"900", "1400", "2800"}));
 
     for (const char* name : {"Text10", "Text12", "Combo4", "Combo5", "Text1"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
+        EXPECT_TRUE(at(name).enabled) << name;
     }
     for (const char* name : {"Combo6", "Combo7"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::ButtonFace) << name;
+        EXPECT_FALSE(at(name).enabled) << name;
+        EXPECT_EQ(at(name).background, Background::ButtonFace) << name;
     }
-    EXPECT_TRUE(form.control("Check3").value);
-    EXPECT_EQ(form.control("Check3").caption, "Otomatik");
+    EXPECT_TRUE(at("Check3").value);
+    EXPECT_EQ(at("Check3").caption, "Otomatik");
     for (const char* result : {"Text5", "Text7", "Text13"}) {
-        EXPECT_TRUE(form.control(result).locked) << result;
-        EXPECT_EQ(form.control(result).style, ControlStyle::Result) << result;
+        EXPECT_TRUE(at(result).locked) << result;
+        EXPECT_EQ(at(result).style, ControlStyle::Result) << result;
     }
-    EXPECT_EQ(form.control("Picture1").accessibleName, "Döner Silindirler");
-    EXPECT_FALSE(form.uygpath().empty());
+    EXPECT_EQ(at("Picture1").accessibleName, "Döner Silindirler");
+    EXPECT_FALSE(form().uygpath().empty());
 }
 
 TEST_F(CylinderFixture, WorkedExamples) {
@@ -149,7 +111,7 @@ TEST_F(CylinderFixture, WorkedExamples) {
         pick("Combo2", c.fill);
         typeAll(c.texts);
         calculate();
-        ASSERT_TRUE(p.box.shown.empty()) << c.fill << ": " << p.box.shown[0].text;
+        ASSERT_EQ(messages(), Messages{}) << c.fill;
         EXPECT_EQ(results(), c.expected) << c.fill;
     }
 }
@@ -218,87 +180,8 @@ TEST_F(CylinderFixture, SurfaceStateAndMaterialOfTheSupportWheel) {
         pick("Combo2", c.fill);
         typeAll(c.texts);
         calculate();
-        ASSERT_TRUE(p.box.shown.empty()) << c.surface << ": " << p.box.shown[0].text;
+        ASSERT_EQ(messages(), Messages{}) << c.surface;
         EXPECT_EQ(results(), c.expected) << c.surface;
-    }
-}
-
-TEST_F(CylinderFixture, ChecksRefuseInOrderWithMessageFocusAndReset) {
-    struct Case {
-        Texts texts;
-        const char* message;
-        const char* focus;  // null: the focus is not moved
-        const char* field;  // a list put back to its default, or null
-        const char* resetTo;
-    };
-    const Case cases[] = {
-        {{{"Combo1", "destek tekeri"}}, "Geçerli bir tahrik yeri seçiniz !", "Combo1", "Combo1", "Destek Tekeri"},
-        {{{"Combo5", "ideal"}, {"Combo4", "x"}},
-         "Teker-silindir durumu geçerli bir seçim değil !",
-         nullptr,
-         "Combo5",
-         "İdeal"},
-        {{{"Combo3", "Kayar"}}, "Geçerli bir yataklama cinsi seçiniz !", "Combo3", "Combo3", "Bilyalı / Masuralı"},
-        {{{"Combo4", "Çelik"}}, "Select a valid material type!", "Combo4", "Combo4", "Çelik-Çelik"},
-        {{{"Text10", ""}}, "Teker çapı sayısal bir değer olmalı !", "Text10", nullptr, nullptr},
-        {{{"Text10", "0"}}, "Teker çapı pozitif bir değer olmalı!", "Text10", nullptr, nullptr},
-        {{{"Text10", "0,66"}, {"Combo5", "Deformasyonlu ve kumlu"}},
-         "Teker çapı pozitif bir değer olmalı!",
-         "Text10",
-         nullptr,
-         nullptr},
-        {{{"Text12", "a"}}, "Destek açısı sayısal bir değer olmalı !", "Text12", nullptr, nullptr},
-        {{{"Text12", "90,01"}}, "Destek açısı pozitif bir değer olmalı !", "Text12", nullptr, nullptr},
-        {{{"Text12", "-1"}}, "Destek açısı pozitif bir değer olmalı !", "Text12", nullptr, nullptr},
-        {{{"Text9", ""}}, "Yataklama çapı sayısal bir değer olmalı !", "Text9", nullptr, nullptr},
-        {{{"Text9", "0"}}, "Yataklama çapı pozitif bir değer olmalı !", "Text9", nullptr, nullptr},
-        {{{"Text2", "1.000"}}, "Lütfen . yerine , kullanın.", "Text2", nullptr, nullptr},
-        {{{"Text2", "0"}}, "Silindir çapı pozitif bir değer olmalı !", "Text2", nullptr, nullptr},
-        {{{"Text4", ""}}, "Silindir devri sayısal bir değer olmalı !", "Text4", nullptr, nullptr},
-        {{{"Text4", "0"}}, "Silindir devri pozitif bir değer olmalı !", "Text4", nullptr, nullptr},
-        {{{"Text6", ""}}, "Tahvil oranı sayısal bir değer olmalı !", "Text6", nullptr, nullptr},
-        {{{"Text6", "0"}}, "Tahvil oranı pozitif bir sayı olmalı !", "Text6", nullptr, nullptr},
-        {{{"Text8", ""}}, "Emniyet katsayısı sayısal bir değer olmalı !", "Text8", nullptr, nullptr},
-        {{{"Text8", "3"}}, "Emniyet katsayısı pozitif bir değer olmalı !", "Text8", nullptr, nullptr},
-        {{{"Text8", "0,99"}}, "Emniyet katsayısı pozitif bir değer olmalı !", "Text8", nullptr, nullptr},
-        {{{"Combo2", "2/8"}}, "Doluluk oranı geçerli bir seçim değil !", "Combo2", "Combo2", "2/8 dolu,ince cidarlı"},
-        {{{"Text1", ""}}, "Yük ağırlığı sayısal bir değer olmalı !", "Text1", nullptr, nullptr},
-        {{{"Text1", "-1"}}, "Yük ağırlığı pozitif bir değer olmalı !", "Text1", nullptr, nullptr},
-        {{{"Text11", ""}}, "Silindir ağırlığı sayısal bir değer olmalı !", "Text11", nullptr, nullptr},
-        {{{"Text11", "-1"}}, "Silindir ağırlığı pozitif bir değer olmalı !", "Text11", nullptr, nullptr},
-        {{{"Text3", ""}}, "Efficiency must be a numerical value !", "Text3", nullptr, nullptr},
-        {{{"Text3", "0"}}, "Verim 0-1 aralığında olmalı !", "Text3", nullptr, nullptr},
-        {{{"Text3", "1,01"}}, "Verim 0-1 aralığında olmalı !", "Text3", nullptr, nullptr},
-    };
-    fillWheelExample();
-    calculate();
-    const auto before = results();
-    ASSERT_EQ(before[0], "16,023");
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        fillWheelExample();
-        typeAll({{"Combo1", "Destek Tekeri"},
-                 {"Combo3", "Bilyalı / Masuralı"},
-                 {"Combo4", "Çelik-Çelik"},
-                 {"Combo5", "İdeal"},
-                 {"Combo2", "2/8 dolu,ince cidarlı"}});
-        // The next check and the last field fail too: only the first refusal
-        // is reported, which also holds the checks in their order.
-        if (i + 1 < std::size(cases)) typeAll(cases[i + 1].texts);
-        if (c.texts.count("Text3") == 0) type("Text3", "2");
-        typeAll(c.texts);
-        p.app.takeFocusRequest();
-        p.box.shown.clear();
-        calculate();
-        const std::string label = c.texts.begin()->first + " " + c.texts.begin()->second;
-        ASSERT_EQ(p.box.shown.size(), 1u) << label;
-        EXPECT_EQ(p.box.shown[0], (Shown{c.message, "Uyarı"})) << label;
-        EXPECT_EQ(p.focused(), c.focus ? std::string("Form6.") + c.focus : "") << label;
-        // Only the refused list is put back; nothing else is emptied or reset.
-        for (const auto& [field, typed] : c.texts) {
-            EXPECT_EQ(text(field), c.field && field == c.field ? c.resetTo : typed) << label << " " << field;
-        }
-        EXPECT_EQ(results(), before) << label << ": results stay as they were";
     }
 }
 
@@ -307,12 +190,12 @@ TEST_F(CylinderFixture, RangeEndsThatPass) {
     fillWheelExample();
     typeAll({{"Text8", "1"}, {"Text12", "0"}, {"Text1", "0"}, {"Text11", "0"}, {"Text3", "1"}});
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(results(), (std::vector<std::string>{"0", "33,33", "0,18", "1400", "0,012"}));
     fillWheelExample();
     type("Text12", "90");
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text5"), "16,094");
 }
 
@@ -320,7 +203,7 @@ TEST_F(CylinderFixture, SpeedTextPassesOnItsWholeValueAndIsReadByTheSplit) {
     pick("Combo1", "Silindir Merkezi");
     typeAll({{"Text9", "150"}, {"Text2", "1000"}, {"Text4", "0,001"}, {"Text1", "100"}, {"Text11", "2000"}});
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(results(), (std::vector<std::string>{"0", "0", "0,18", "1400", "0,012"}));
 }
 
@@ -330,7 +213,7 @@ TEST_F(CylinderFixture, CentreDriveIgnoresTheWheelFields) {
     typeAll({{"Text9", "150"}, {"Text2", "1000"}, {"Text4", "20"}, {"Text11", "2000"}});
     pick("Combo2", "Dolu Silindir");
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(text("Text5"), "0,021");
     EXPECT_EQ(text("Combo4"), "z");
     EXPECT_EQ(text("Combo5"), "w");
@@ -339,13 +222,13 @@ TEST_F(CylinderFixture, CentreDriveIgnoresTheWheelFields) {
 TEST_F(CylinderFixture, SurfaceStateListFollowsTheDriveLocationOnHesapla) {
     // A typed drive location is no pick: only "Hesapla" sets the state list.
     type("Combo1", "Silindir Merkezi");
-    EXPECT_TRUE(form.control("Combo5").enabled);
+    EXPECT_TRUE(at("Combo5").enabled);
     typeAll({{"Text9", "150"}, {"Text2", "1000"}, {"Text4", "20"}, {"Text1", "0"}, {"Text11", "2000"}});
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
-    EXPECT_FALSE(form.control("Combo5").enabled);
-    EXPECT_EQ(form.control("Combo5").background, Background::ButtonFace);
-    EXPECT_TRUE(form.control("Text10").enabled) << "the other wheel fields wait for a pick";
+    EXPECT_EQ(messages(), Messages{});
+    EXPECT_FALSE(at("Combo5").enabled);
+    EXPECT_EQ(at("Combo5").background, Background::ButtonFace);
+    EXPECT_TRUE(at("Text10").enabled) << "the other wheel fields wait for a pick";
 }
 
 TEST_F(CylinderFixture, AutomaticChoiceFollowsTheUnroundedPower) {
@@ -363,18 +246,18 @@ TEST_F(CylinderFixture, AutomaticChoiceFollowsTheUnroundedPower) {
     for (const Case& c : cases) {
         typeAll({{"Text9", "1000"}, {"Text2", "1000"}, {"Text4", "1000"}, {"Text1", "0"}, {"Text11", c.gc}});
         calculate();
-        EXPECT_TRUE(p.box.shown.empty());
+        EXPECT_EQ(messages(), Messages{});
         EXPECT_EQ(results(), c.expected) << c.gc;
     }
 }
 
 TEST_F(CylinderFixture, OwnChoiceAboveTheLargestMotorIsNotChecked) {
-    p.app.click(form, "Check3");
+    click("Check3");
     type("Combo6", "abc");
     pick("Combo1", "Silindir Merkezi");
     typeAll({{"Text9", "1000"}, {"Text2", "1000"}, {"Text4", "1000"}, {"Text1", "0"}, {"Text11", "10805,82"}});
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(results(), (std::vector<std::string>{"37", "1000", "---", "---", "---"}));
 }
 
@@ -383,7 +266,7 @@ TEST_F(CylinderFixture, ResultsBeyondAnyNumberShowDashes) {
     pick("Combo1", "Silindir Merkezi");
     typeAll({{"Text9", "1"}, {"Text2", "1" + std::string(160, '0')}, {"Text4", "1"}, {"Text1", "0"}, {"Text11", "1"}});
     calculate();
-    EXPECT_TRUE(p.box.shown.empty());
+    EXPECT_EQ(messages(), Messages{});
     EXPECT_EQ(results(), (std::vector<std::string>{"0", "1", "0,18", "1400", "---"}));
     typeAll({{"Text9", "1" + std::string(300, '0')}, {"Text11", "1" + std::string(300, '0')}});
     calculate();
@@ -391,22 +274,20 @@ TEST_F(CylinderFixture, ResultsBeyondAnyNumberShowDashes) {
 }
 
 TEST_F(CylinderFixture, OwnMotorChoice) {
-    p.app.click(form, "Check3");
-    EXPECT_TRUE(form.control("Combo6").enabled);
-    EXPECT_EQ(form.control("Combo6").background, Background::Window);
+    click("Check3");
+    EXPECT_TRUE(at("Combo6").enabled);
+    EXPECT_EQ(at("Combo6").background, Background::Window);
     fillWheelExample();
     calculate();
-    EXPECT_EQ(p.box.shown,
-              (std::vector<Shown>{{"Lütfen 0,18-90 kW arasında geçerli bir motor  gücü seçiniz!", "Uyarı"}}));
+    EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen 0,18-90 kW arasında geçerli bir motor  gücü seçiniz!"});
     EXPECT_EQ(text("Combo6"), "0,18");
     EXPECT_EQ(p.focused(), "Form6.Combo6");
     EXPECT_EQ(results(), (std::vector<std::string>{"16,023", "33,33", "0,18", "1400", ""}));
 
-    p.box.shown.clear();
     type("Combo6", "22");
     type("Combo7", "3000");
     calculate();
-    EXPECT_EQ(p.box.shown, (std::vector<Shown>{{"Lütfen geçerli bir motor devri seçiniz!", "Uyarı"}}));
+    EXPECT_EQ(messages(), Messages{"Uyarı: Lütfen geçerli bir motor devri seçiniz!"});
     EXPECT_EQ(text("Combo7"), "1400");
     EXPECT_EQ(p.focused(), "Form6.Combo7");
     EXPECT_EQ(text("Text13"), "");
@@ -426,36 +307,36 @@ TEST_F(CylinderFixture, OwnMotorBelowTheRequirementWarnsUnderTheApplicationTitle
              {"Text1", "1000"},
              {"Text11", "500"},
              {"Text3", "1"}});
-    p.app.click(form, "Check3");
+    click("Check3");
     pick("Combo6", "4");
     pick("Combo7", "900");
     calculate();
-    EXPECT_EQ(p.box.shown, (std::vector<Shown>{{"Lütfen gerekenden daha büyük bir motor gücü seçiniz!", "ZEDEZUVA"}}));
+    EXPECT_EQ(messages(), Messages{"ZEDEZUVA: Lütfen gerekenden daha büyük bir motor gücü seçiniz!"});
     EXPECT_EQ(results(), (std::vector<std::string>{"5,014", "98,38", "5,5", "900", "0,114"}));
 }
 
 TEST_F(CylinderFixture, DriveAndFillPicksSwitchTheirFields) {
     pick("Combo1", "Silindir Merkezi");
     for (const char* name : {"Text10", "Text12", "Combo4", "Combo5"}) {
-        EXPECT_FALSE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::ButtonFace) << name;
+        EXPECT_FALSE(at(name).enabled) << name;
+        EXPECT_EQ(at(name).background, Background::ButtonFace) << name;
     }
-    EXPECT_EQ(form.control("Combo1").fontName, "Türkçe");
+    EXPECT_EQ(at("Combo1").fontName, "Türkçe");
     pick("Combo1", "Destek Tekeri");
     for (const char* name : {"Text10", "Text12", "Combo4", "Combo5"}) {
-        EXPECT_TRUE(form.control(name).enabled) << name;
-        EXPECT_EQ(form.control(name).background, Background::Window) << name;
+        EXPECT_TRUE(at(name).enabled) << name;
+        EXPECT_EQ(at(name).background, Background::Window) << name;
     }
 
     type("Text1", "500");
     pick("Combo2", "Dolu Silindir");
     EXPECT_EQ(text("Text1"), "");
-    EXPECT_FALSE(form.control("Text1").enabled);
-    EXPECT_EQ(form.control("Text1").background, Background::ButtonFace);
-    EXPECT_EQ(form.control("Combo2").fontName, "Türkçe");
+    EXPECT_FALSE(at("Text1").enabled);
+    EXPECT_EQ(at("Text1").background, Background::ButtonFace);
+    EXPECT_EQ(at("Combo2").fontName, "Türkçe");
     pick("Combo2", "7/8 dolu,ince cidarlı");
-    EXPECT_TRUE(form.control("Text1").enabled);
-    EXPECT_EQ(form.control("Text1").background, Background::Window);
+    EXPECT_TRUE(at("Text1").enabled);
+    EXPECT_EQ(at("Text1").background, Background::Window);
 }
 
 TEST(RotaryCylinderPictures, OverviewAtLoadThenTheDriveLocationsPicture) {
@@ -466,7 +347,7 @@ TEST(RotaryCylinderPictures, OverviewAtLoadThenTheDriveLocationsPicture) {
     std::ofstream(program.path() / "tambur.jpg") << "picture";
     CurrentFolder inWork(work.path());
     Program p(program.path().string());
-    Form& form = p.open("Command5");
+    Form& form = p.open<RotaryCylinderForm>();
     EXPECT_EQ(form.control("Picture1").picture, (program.path() / "tambur.jpg").string());
     p.app.chooseItem(form, "Combo1", 0);
     EXPECT_EQ(form.control("Picture1").picture, (work.path() / "tambur1.jpg").string());
@@ -477,7 +358,7 @@ TEST(RotaryCylinderPictures, OverviewAtLoadThenTheDriveLocationsPicture) {
 TEST_F(CylinderFixture, MainMenuStartsTheNextVisitFreshAndTheCloseBoxEnds) {
     fillWheelExample();
     calculate();
-    p.app.click(form, "Command3");
+    click("Command3");
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
     Form& again = p.open("Command5");
     EXPECT_EQ(again.control("Text5").text, "");

@@ -1,23 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "travel/air_resistance_form.h"
 #include "travel_fixture.h"
 
 namespace zedezuva {
 namespace {
 
-using testing::Shown;
+using testing::Messages;
 using testing::TravelFixture;
 
 struct AirResistanceFixture : TravelFixture {
     // Opens the dialog; null when it did not open.
-    Form* open() {
+    AirResistanceForm* open() {
         click("Command6");
-        return p.app.find("Form9");
+        return dialog<AirResistanceForm>();
     }
-    Form& dialog() { return *p.app.find("Form9"); }
-    void typeIn(const char* field, const char* text) { p.app.typeText(dialog(), field, text); }
-    void clickIn(const char* button) { p.app.click(dialog(), button); }
-    std::string dialogText(const char* field) { return dialog().control(field).text; }
+    AirResistanceForm& air() { return *dialog<AirResistanceForm>(); }
+    void typeIn(const char* field, const char* text) { p.app.typeText(air(), field, text); }
+    void clickIn(const char* button) { p.app.click(air(), button); }
+    std::string dialogText(const char* field) { return air().control(field).text; }
     // Air matters at 12 m/s: 1000 kg on 1000 mm wheels needs 1,696 kW with
     // 2,5 m² and Cw 0,3.
     std::string powerAt12MetresPerSecond() {
@@ -29,18 +30,18 @@ struct AirResistanceFixture : TravelFixture {
 };
 
 TEST_F(AirResistanceFixture, OpensOverTheDisabledTravelFormWithItsValues) {
-    Form* air = open();
-    ASSERT_TRUE(air);
-    EXPECT_EQ(air->caption(), "Hava Direnci");
-    EXPECT_EQ(air->widthTwips(), 4320);
-    EXPECT_EQ(air->heightTwips(), 2460);
-    EXPECT_EQ(air->role(), FormRole::Dialog);
-    EXPECT_TRUE(air->visible());
+    const Form* opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->caption(), "Hava Direnci");
+    EXPECT_EQ(opened->widthTwips(), 4320);
+    EXPECT_EQ(opened->heightTwips(), 2460);
+    EXPECT_EQ(opened->role(), FormRole::Dialog);
+    EXPECT_TRUE(opened->visible());
     EXPECT_FALSE(form().enabled());
     EXPECT_EQ(dialogText("Text1"), "2,5");
     EXPECT_EQ(dialogText("Text2"), "0,3");
-    EXPECT_EQ(air->control("Command6").accessibleName, "Toplam projeksiyon alanı [m^2]");
-    EXPECT_EQ(air->control("Command1").accessibleName, "Cw Toplam direnç katsayısı");
+    EXPECT_EQ(opened->control("Command6").accessibleName, "Toplam projeksiyon alanı [m^2]");
+    EXPECT_EQ(opened->control("Command1").accessibleName, "Cw Toplam direnç katsayısı");
 
     // The small buttons put the defaults back.
     typeIn("Text1", "7");
@@ -76,9 +77,9 @@ TEST_F(AirResistanceFixture, AcceptChecksBothFieldsInOrder) {
         typeIn("Text1", c.area);
         typeIn("Text2", c.drag);
         clickIn("Command2");
-        EXPECT_EQ(messages(), (std::vector<Shown>{{c.message, "Message"}})) << c.area << " " << c.drag;
+        EXPECT_EQ(messages(), Messages{std::string("Message: ") + c.message}) << c.area << " " << c.drag;
         EXPECT_EQ(p.focused(), std::string("Form9.") + c.field);
-        EXPECT_TRUE(dialog().visible());
+        EXPECT_TRUE(air().visible());
         EXPECT_FALSE(form().enabled());
         EXPECT_EQ(text("Text11"), "2,5");
         EXPECT_EQ(text("Text21"), "0,3");
@@ -97,8 +98,8 @@ TEST_F(AirResistanceFixture, AcceptHandsOverTheTypedTexts) {
         typeIn("Text1", c.area);
         typeIn("Text2", c.drag);
         clickIn("Command2");
-        EXPECT_EQ(messages(), std::vector<Shown>{}) << c.area;
-        EXPECT_FALSE(dialog().visible());
+        EXPECT_EQ(messages(), Messages{}) << c.area;
+        EXPECT_FALSE(air().visible());
         EXPECT_TRUE(form().enabled());
         EXPECT_EQ(text("Text11"), c.area);
         EXPECT_EQ(text("Text21"), c.drag);
@@ -111,7 +112,7 @@ TEST_F(AirResistanceFixture, CancelKeepsTypedTextsButHandsNothingOver) {
     open();
     typeIn("Text1", "3");
     clickIn("Command3");
-    EXPECT_FALSE(dialog().visible());
+    EXPECT_FALSE(air().visible());
     EXPECT_TRUE(form().enabled());
     EXPECT_EQ(text("Text11"), "2,5");
     EXPECT_EQ(powerAt12MetresPerSecond(), "1,696");
@@ -126,7 +127,7 @@ TEST_F(AirResistanceFixture, CloseBoxUnloadsAndANewDialogShowsTheValuesInUse) {
     clickIn("Command2");
     open();
     typeIn("Text1", "4");
-    p.app.closeBox(dialog());
+    p.app.closeBox(air());
     EXPECT_EQ(p.app.find("Form9"), nullptr);
     EXPECT_TRUE(form().enabled());
     open();

@@ -1,23 +1,15 @@
+// The travel form's worked examples on top of the shared form fixture.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "program_fixture.h"
-#include "shell/form.h"
+#include "form_fixture.h"
+#include "travel/travel_form.h"
 
 namespace zedezuva::testing {
-
-inline void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
-    *out << shown.title << ": " << shown.text;
-}
-
-using Shown = RecordingMessageBox::Shown;
-using Texts = std::vector<std::string>;
 
 // The estimate boxes in the order: start-up time up, down, braking time up,
 // down, start-up distance up, down, braking distance up, down.
@@ -26,27 +18,11 @@ inline const char* const kEstimateBoxes[] = {"Text12", "Text15", "Text16", "Text
 
 // The travel form opened from the menu. Expected figures in the tests were
 // computed separately from the formulas.
-struct TravelFixture : ::testing::Test {
-    TravelFixture() : current(&p.open("Command3")) {}
-
-    Form& form() const { return *current; }
-    // "Ana Menü" and back: a travel form with its design defaults.
-    void reopen() {
-        click("Command3");
-        current = &p.open("Command3");
-    }
-
-    void type(const char* field, const std::string& text) { p.app.typeText(form(), field, text); }
-    void choose(const char* list, int index) { p.app.chooseItem(form(), list, index); }
-    void click(const char* control) { p.app.click(form(), control); }
-    void calculate() { click("Command1"); }
-    std::string text(const char* control) const { return form().control(control).text; }
-    const Control& at(const char* control) const { return form().control(control); }
-    std::vector<Shown> messages() { return std::exchange(p.box.shown, {}); }
+struct TravelFixture : FormFixture<TravelForm> {
     Texts estimates() const {
-        Texts texts;
-        for (const char* box : kEstimateBoxes) texts.push_back(text(box));
-        return texts;
+        Texts list;
+        for (const char* box : kEstimateBoxes) list.push_back(text(box));
+        return list;
     }
 
     // A 5000 kg trolley pulled up a 5° slope at 0,5 m/s by a single rope on a
@@ -83,9 +59,6 @@ struct TravelFixture : ::testing::Test {
         type("Combo7", speed);
         type("Combo8", brake);
     }
-
-    Program p;
-    Form* current;
 };
 
 // The rope trolley's results with the automatic "4" kW motor and "60" Nm brake.

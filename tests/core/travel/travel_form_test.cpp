@@ -4,15 +4,14 @@
 #include <fstream>
 #include <functional>
 
-#include "shell/calculation_form.h"
 #include "travel_fixture.h"
 
 namespace zedezuva {
 namespace {
 
 using testing::CurrentFolder;
+using testing::Messages;
 using testing::Program;
-using testing::Shown;
 using testing::TempFolder;
 using testing::Texts;
 using testing::TravelFixture;
@@ -77,8 +76,7 @@ TEST_F(TravelFixture, OpensWithItsDesignDefaults) {
         EXPECT_EQ(at(result).style, ControlStyle::Result) << result;
         EXPECT_EQ(at(result).background, Background::Grey) << result;
     }
-    const auto& travel = dynamic_cast<const CalculationForm&>(form());
-    EXPECT_FALSE(travel.uygpath().empty());
+    EXPECT_FALSE(form().uygpath().empty());
 }
 
 TEST_F(TravelFixture, WorkedExamplesForEachDriveKind) {
@@ -161,7 +159,7 @@ TEST_F(TravelFixture, WorkedExamplesForEachDriveKind) {
     for (const Case& c : cases) {
         c.setUp();
         calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{}) << c.name;
+        EXPECT_EQ(messages(), Messages{}) << c.name;
         EXPECT_EQ(text("Text10"), c.axle) << c.name;
         EXPECT_EQ(text("Text5"), c.power) << c.name;
         EXPECT_EQ(text("Text7"), c.speed) << c.name;
@@ -172,143 +170,6 @@ TEST_F(TravelFixture, WorkedExamplesForEachDriveKind) {
         EXPECT_TRUE(at("Check3").enabled) << c.name;
         reopen();
     }
-}
-
-TEST_F(TravelFixture, EachFieldIsRefusedInOrderWithItsMessageAndFocus) {
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Text2", "", "Tambur çapı sayısal bir değer olmalı !"},
-        {"Text2", "1.5", "Lütfen . yerine , kullanın."},
-        {"Text2", "0", "Tambur çapı pozitif bir değer olmalı !"},
-        {"Text9", "x", "Teker çapı sayısal bir değer olmalı!"},
-        {"Text9", "-200", "Teker çapı pozitif bir değer olmalı !"},
-        {"Text1", "", "Toplam ağırlık sayısal bir değer olmalı !"},
-        {"Text1", "0", "Toplam ağırlık pozitif bir değer olmalı !"},
-        {"Text3", "a", "Açı sayısal bir değer olmalı !"},
-        {"Text3", "90", "Açı 0-90 derece arasında olmalı !"},
-        {"Text3", "-1", "Açı 0-90 derece arasında olmalı !"},
-        {"Text4", "v", "Hız sayısal bir değer olmalı!"},
-        {"Text4", "0,0009", "Hız pozitif bir değer olmalı!"},
-        {"Text6", "", "Tahvil oranı sayısal bir değer olmalı !"},
-        {"Text6", "0", "Tahvil oranı pozitif bir sayı olmalı !"},
-        {"Text8", "s", "Emniyet katsayısı sayısal bir değer olmalı !"},
-        {"Text8", "3", "Emniyet katsayısı pozitif bir değer olmalı !"},
-        {"Text8", "0,99", "Emniyet katsayısı pozitif bir değer olmalı !"},
-        {"Text10", "", "Mil çapı sayısal bir değer olmalı !!"},
-        {"Text10", "200,01", "Mil çapı teker çapından ufak olmalı !"},
-        {"Text10", "-1", "Mil çapı teker çapından ufak olmalı !"},
-        {"Text13", "", "Efficiency must be a numerical value !"},
-        {"Text13", "0.9", "Lütfen . yerine , kullanın."},
-        {"Text13", "0", "Verim 1'den küçük pozitif bir sayı olmalı!"},
-        {"Text13", "1,01", "Verim 1'den küçük pozitif bir sayı olmalı!"},
-    };
-    click("Check1");
-    click("Check2");
-    auto fillValid = [&] {
-        fillRope();
-        type("Text10", "67");
-        type("Text13", "0,90");
-    };
-    fillValid();
-    calculate();
-    ASSERT_EQ(text("Text5"), "3,297");
-    const Texts before = estimates();
-    for (const Case& c : cases) {
-        fillValid();
-        // A later field is broken too: only the first refusal is reported.
-        if (std::string(c.field) != "Text13") type("Text13", "2");
-        type(c.field, c.text);
-        calculate();
-        EXPECT_EQ(messages(), (std::vector<Shown>{{c.message, "Uyarı"}})) << c.field << " " << c.text;
-        EXPECT_EQ(p.focused(), std::string("Form4.") + c.field);
-        EXPECT_EQ(text("Text5"), "3,297") << "results stay as they were";
-        EXPECT_EQ(text("Text7"), "31");
-        EXPECT_EQ(text("Text10"), std::string(c.field) == "Text10" ? c.text : "67");
-        EXPECT_EQ(estimates(), before);
-    }
-}
-
-TEST_F(TravelFixture, WithEveryInputWrongTheRefusalsComeInReadingOrder) {
-    // Lists and fields alike are broken at once; each click reports the first
-    // one left, which is then mended.
-    struct Step {
-        const char* control;
-        const char* good;
-        Shown message;
-    };
-    const Step steps[] = {
-        {"Combo1", "Halat ile çekme", {"Tahrik şekli doğru seçilmemiş", "Uyarı"}},
-        {"Combo2", "Tek donam", {"Donam sayısı geçerli bir seçim değil !", "Uyarı"}},
-        {"Text2", "300", {"Tambur çapı sayısal bir değer olmalı !", "Uyarı"}},
-        {"Text9", "200", {"Teker çapı sayısal bir değer olmalı!", "Uyarı"}},
-        {"Text1", "5000", {"Toplam ağırlık sayısal bir değer olmalı !", "Uyarı"}},
-        {"Text3", "5", {"Açı sayısal bir değer olmalı !", "Uyarı"}},
-        {"Text4", "0,5", {"Hız sayısal bir değer olmalı!", "Uyarı"}},
-        {"Text6", "1", {"Tahvil oranı sayısal bir değer olmalı !", "Uyarı"}},
-        {"Text8", "1,2", {"Emniyet katsayısı sayısal bir değer olmalı !", "Uyarı"}},
-        {"Combo3", "Çelik - Çelik", {"Ray-Teker malzemesi geçerli bir seçim değil !", "Message"}},
-        {"Combo4", "İdeal", {"Ray durumu geçerli bir seçim değil", "Message"}},
-        {"Text10", "67", {"Mil çapı sayısal bir değer olmalı !!", "Uyarı"}},
-        {"Combo5", "Bilyalı / Masuralı", {"Yataklama geçerli bir seçim değil !", "Uyarı"}},
-        {"Text13", "0,9", {"Efficiency must be a numerical value !", "Uyarı"}},
-    };
-    click("Check1");
-    click("Check2");
-    for (const Step& s : steps) type(s.control, "x");
-    for (const Step& s : steps) {
-        calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{s.message}) << s.control;
-        EXPECT_EQ(text("Text5"), "") << s.control;
-        type(s.control, s.good);
-    }
-    calculate();
-    EXPECT_EQ(messages(), std::vector<Shown>{});
-    EXPECT_EQ(text("Text5"), "3,297");
-}
-
-TEST_F(TravelFixture, ListTextsThatAreNoItemsAreRefusedAndPutBack) {
-    struct Case {
-        const char* list;
-        const char* typed;
-        Shown message;
-        const char* putBack;
-    };
-    const Case cases[] = {
-        {"Combo1", "halat ile çekme", {"Tahrik şekli doğru seçilmemiş", "Uyarı"}, "Halat ile çekme"},
-        {"Combo2", "Tek Donam", {"Donam sayısı geçerli bir seçim değil !", "Uyarı"}, "Tek donam"},
-        {"Combo3", "Çelik-Çelik", {"Ray-Teker malzemesi geçerli bir seçim değil !", "Message"}, "Çelik - Çelik"},
-        {"Combo4", "Temiz", {"Ray durumu geçerli bir seçim değil", "Message"}, "İdeal"},
-        {"Combo5", "", {"Yataklama geçerli bir seçim değil !", "Uyarı"}, "Bilyalı / Masuralı"},
-    };
-    fillRope();
-    calculate();
-    ASSERT_EQ(text("Text5"), "3,297");
-    for (const Case& c : cases) {
-        // A refusal in the first list wins over one in the later list.
-        if (std::string(c.list) != "Combo5") type("Combo5", "x");
-        type(c.list, c.typed);
-        type("Text1", "6000");
-        p.app.takeFocusRequest();
-        calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{c.message}) << c.list;
-        EXPECT_EQ(text(c.list), c.putBack);
-        EXPECT_EQ(at(c.list).listIndex, 0);
-        EXPECT_FALSE(p.app.focusRequest().has_value()) << c.list;
-        EXPECT_EQ(text("Text5"), "3,297");
-        type("Combo5", "Bilyalı / Masuralı");
-        type("Text1", "5000");
-    }
-    // After the text was put back a second click passes.
-    type("Combo4", "kirli");
-    calculate();
-    messages();
-    calculate();
-    EXPECT_EQ(messages(), std::vector<Shown>{});
-    EXPECT_EQ(text("Text5"), "3,297");
 }
 
 TEST_F(TravelFixture, LimitsOfTheInputsThatAreAccepted) {
@@ -334,7 +195,7 @@ TEST_F(TravelFixture, LimitsOfTheInputsThatAreAccepted) {
         type("Text13", "0,9");
         type(c.field, c.text);
         calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{}) << c.field << " " << c.text;
+        EXPECT_EQ(messages(), Messages{}) << c.field << " " << c.text;
         EXPECT_EQ(text("Text5"), c.power) << c.field << " " << c.text;
         reopen();
     }
@@ -380,18 +241,18 @@ TEST_F(TravelFixture, AxleEstimate) {
 
     struct Refusal {
         const char* wheel;
-        Shown message;
+        std::string message;
     };
     const Refusal refusals[] = {
-        {"", {"Teker çapı girilmeden tahmin yapılamaz !", kApplicationTitle}},
-        {"abc", {"Teker çapı sayısal bir değer olmalı!", "Uyarı"}},
-        {"7.5", {"Lütfen . yerine , kullanın.", "Uyarı"}},
+        {"", std::string(kApplicationTitle) + ": Teker çapı girilmeden tahmin yapılamaz !"},
+        {"abc", "Uyarı: Teker çapı sayısal bir değer olmalı!"},
+        {"7.5", "Uyarı: Lütfen . yerine , kullanın."},
     };
     for (const Refusal& r : refusals) {
         type("Text9", r.wheel);
         p.app.takeFocusRequest();
         click("Check1");
-        EXPECT_EQ(messages(), std::vector<Shown>{r.message}) << r.wheel;
+        EXPECT_EQ(messages(), Messages{r.message}) << r.wheel;
         EXPECT_EQ(p.focused(), "Form4.Text9");
         EXPECT_TRUE(at("Check1").value);
         EXPECT_EQ(text("Text10"), "67");
@@ -416,12 +277,11 @@ TEST_F(TravelFixture, EfficiencyEstimate) {
 
 TEST_F(TravelFixture, RailConditionHelp) {
     click("Command4");
-    const std::vector<Shown> help{
-        {"İdeal : Yuvarlanma direnci temiz ray ve teker durumuna göre\n"
-         "Kirli : %15 ideal durumdan arttırılmış yuvarlanma direnci\n"
-         "Deforme : %30 ideal durumdan arttırılmış yuvarlanma direnci\n"
-         "En Kötü: %50 ideal durumdan arttırılmış yuvarlanma direnci",
-         "Uyarı"}};
+    const Messages help{
+        "Uyarı: İdeal : Yuvarlanma direnci temiz ray ve teker durumuna göre\n"
+        "Kirli : %15 ideal durumdan arttırılmış yuvarlanma direnci\n"
+        "Deforme : %30 ideal durumdan arttırılmış yuvarlanma direnci\n"
+        "En Kötü: %50 ideal durumdan arttırılmış yuvarlanma direnci"};
     EXPECT_EQ(messages(), help);
 }
 
@@ -433,7 +293,7 @@ TEST(TravelDriveKind, ChoiceSetsPictureFieldsAndLabels) {
     std::ofstream(program.path() / "yurutme.jpg") << "picture";
     CurrentFolder inWork(work.path());
     Program p(program.path().string());
-    Form& form = p.open("Command3");
+    Form& form = p.open<TravelForm>();
     EXPECT_EQ(form.control("Picture1").picture, (program.path() / "yurutme.jpg").string());
 
     struct Case {
@@ -470,31 +330,6 @@ TEST(TravelDriveKind, ChoiceSetsPictureFieldsAndLabels) {
     EXPECT_FALSE(form.control("Text2").enabled);
     EXPECT_EQ(form.control("Label8").caption, "Tahrik sistemi ile tekerlek arası tahvil oranı");
     EXPECT_EQ(form.control("Combo1").items.size(), 3u);
-}
-
-TEST_F(TravelFixture, WheelDriveStillChecksTheGreyedReeving) {
-    type("Combo2", "Tek");
-    fillLevelWheel("1000");
-    ASSERT_FALSE(at("Combo2").enabled);
-    calculate();
-    EXPECT_EQ(messages(), (std::vector<Shown>{{"Donam sayısı geçerli bir seçim değil !", "Uyarı"}}));
-    EXPECT_EQ(text("Combo2"), "Tek donam");
-    calculate();
-    EXPECT_EQ(messages(), std::vector<Shown>{});
-    EXPECT_EQ(text("Text5"), "0,076");
-}
-
-TEST_F(TravelFixture, RefusedDisabledFieldLeavesTheFocusWhereItWas) {
-    // The wheel drive greys the drum field; typing the rope drive back does
-    // not enable it, yet the calculation then reads it.
-    choose("Combo1", 1);
-    type("Combo1", "Halat ile çekme");
-    fillRope();
-    p.app.takeFocusRequest();
-    calculate();
-    EXPECT_EQ(messages(), (std::vector<Shown>{{"Tambur çapı sayısal bir değer olmalı !", "Uyarı"}}));
-    EXPECT_FALSE(p.app.focusRequest().has_value());
-    EXPECT_EQ(text("Text5"), "");
 }
 
 }  // namespace

@@ -13,15 +13,11 @@ namespace zedezuva {
 class RotaryTableWindowTest : public QObject {
     Q_OBJECT
 
-    static void openTable(testing::Windows& w) {
-        QTest::mouseClick(w.widget<QPushButton>("Form2", "Command9"), Qt::LeftButton);
-        QVERIFY(w.window("Form18"));
-    }
-
 private slots:
     void opensFixedWithItsPictureAndAnnouncedFields() {
         testing::Windows w;
-        openTable(w);
+        w.open("Command9");
+        QVERIFY(w.window("Form18"));
         FormWindow* table = w.window("Form18");
         QVERIFY(!w.window("Form2"));
         QCOMPARE(table->windowTitle(), QString("DORVAK ZEDEZUVA - Döner Tablalar"));
@@ -33,7 +29,7 @@ private slots:
         QCOMPARE(first, table->widgetFor("Combo1"));
         auto* picture = w.widget<QLabel>("Form18", "Picture1");
         QVERIFY(!picture->pixmap().isNull());
-        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name), QString("Döner Tablalar"));
+        QCOMPARE(w.accessible("Form18", "Picture1")->text(QAccessible::Name), QString("Döner Tablalar"));
 
         const std::pair<const char*, const char*> fields[] = {
             {"Combo1", "Döner Tabla türünüzü seçiniz"},
@@ -45,8 +41,7 @@ private slots:
             {"Text13", "Kalkış zamanı [s]"},
         };
         for (const auto& [control, label] : fields) {
-            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(table->widgetFor(control));
-            const auto labels = field->relations(QAccessible::Label);
+            const auto labels = w.accessible("Form18", control)->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->text(QAccessible::Name), QString(label));
         }
@@ -56,10 +51,9 @@ private slots:
 
     void pickedKindShowsItsPictureAndCalculationShowsResults() {
         testing::Windows w;
-        openTable(w);
-        auto* kind = w.widget<QComboBox>("Form18", "Combo1");
-        kind->setCurrentIndex(3);
-        emit kind->activated(3);
+        w.open("Command9");
+        QVERIFY(w.window("Form18"));
+        w.pick("Form18", "Combo1", 3);
         QVERIFY(w.widget<QLineEdit>("Form18", "Text15")->isEnabled());
         QVERIFY(!w.widget<QLineEdit>("Form18", "Text2")->isEnabled());
         QVERIFY(!w.widget<QLabel>("Form18", "Picture1")->pixmap().isNull());
@@ -68,8 +62,8 @@ private slots:
             {"Text10", "1000"}, {"Text12", "500"}, {"Text15", "250"}, {"Text16", "60"},  {"Text17", "1600"},
             {"Text18", "5"},    {"Text8", "1"},    {"Text1", "1000"}, {"Text11", "500"}, {"Text3", "1"},
         };
-        for (const auto& [field, text] : texts) testing::typeInto(w.widget<QLineEdit>("Form18", field), text);
-        QTest::mouseClick(w.widget<QPushButton>("Form18", "Command1"), Qt::LeftButton);
+        for (const auto& [field, text] : texts) w.type("Form18", field, text);
+        w.click("Form18", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{});
         auto* power = w.widget<QLineEdit>("Form18", "Text5");
         QVERIFY(!power->text().isEmpty());
@@ -82,10 +76,11 @@ private slots:
 
     void typedListTextIsRefusedOnHesapla() {
         testing::Windows w;
-        openTable(w);
+        w.open("Command9");
+        QVERIFY(w.window("Form18"));
         auto* bearing = w.widget<QComboBox>("Form18", "Combo3");
-        testing::typeInto(bearing->lineEdit(), "Kayar");
-        QTest::mouseClick(w.widget<QPushButton>("Form18", "Command1"), Qt::LeftButton);
+        w.typeIntoList("Form18", "Combo3", "Kayar");
+        w.click("Form18", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Lütfen geçerli bir yataklama türü seçiniz!"});
         QCOMPARE(bearing->currentText(), QString("Bilyalı / Masuralı"));
         QCOMPARE(w.window("Form18")->focusWidget(), bearing);
@@ -93,11 +88,13 @@ private slots:
 
     void mainMenuAndCloseBox() {
         testing::Windows w;
-        openTable(w);
-        QTest::mouseClick(w.widget<QPushButton>("Form18", "Command3"), Qt::LeftButton);
+        w.open("Command9");
+        QVERIFY(w.window("Form18"));
+        w.click("Form18", "Command3");
         QVERIFY(!w.window("Form18"));
         QVERIFY(w.window("Form2") && w.window("Form2")->isVisible());
-        openTable(w);
+        w.open("Command9");
+        QVERIFY(w.window("Form18"));
         w.window("Form18")->close();
         QVERIFY(w.ended);
     }

@@ -12,21 +12,10 @@ namespace zedezuva {
 class TravelWindowTest : public QObject {
     Q_OBJECT
 
-    static void click(testing::Windows& w, const char* form, const char* control) {
-        QTest::mouseClick(w.widget<QWidget>(form, control), Qt::LeftButton, {}, QPoint(5, 5));
-    }
-    static QString name(testing::Windows& w, const char* form, const char* control) {
-        return QAccessible::queryAccessibleInterface(w.window(form)->widgetFor(control))->text(QAccessible::Name);
-    }
-    static void openTravel(testing::Windows& w) { click(w, "Form2", "Command3"); }
-    static void type(testing::Windows& w, const char* field, const char* text) {
-        testing::typeInto(w.widget<QLineEdit>("Form4", field), text);
-    }
-
 private slots:
     void opensWithTheFocusInTheDriveKindAndEveryControlNamed() {
         testing::Windows w;
-        openTravel(w);
+        w.open("Command3");
         FormWindow* travel = w.window("Form4");
         QVERIFY(travel && travel->isVisible());
         QCOMPARE(travel->windowTitle(), QString("DORVAK ZEDEZUVA - Yürütme Sistemleri"));
@@ -48,46 +37,46 @@ private slots:
             {"Text15", "Kalkış zamanı [s] Aşağı"},
             {"Text19", "Frenleme yolu [mm] Aşağı"},
         };
-        for (const auto& [control, expected] : names) QCOMPARE(name(w, "Form4", control), QString(expected));
+        for (const auto& [control, expected] : names)
+            QCOMPARE(w.accessible("Form4", control)->text(QAccessible::Name), QString(expected));
         QVERIFY(!travel->widgetFor("Text11")->isVisible());
         QVERIFY(!travel->widgetFor("Text21")->isVisible());
 
         // The field names follow the drive kind.
-        auto* kind = w.widget<QComboBox>("Form4", "Combo1");
-        kind->setCurrentIndex(2);
-        emit kind->activated(2);
-        QCOMPARE(name(w, "Form4", "Text2"), QString("Dişli bölüm dairesi çapı D[mm]"));
-        QCOMPARE(name(w, "Form4", "Text6"), QString("Tahrik sistemi ile pinyon arası tahvil oranı"));
+        w.pick("Form4", "Combo1", 2);
+        QCOMPARE(w.accessible("Form4", "Text2")->text(QAccessible::Name), QString("Dişli bölüm dairesi çapı D[mm]"));
+        QCOMPARE(w.accessible("Form4", "Text6")->text(QAccessible::Name),
+                 QString("Tahrik sistemi ile pinyon arası tahvil oranı"));
         QVERIFY(!w.widget<QComboBox>("Form4", "Combo2")->isEnabled());
     }
 
     void tickBoxesSwitchTheirFields() {
         testing::Windows w;
-        openTravel(w);
+        w.open("Command3");
         auto* axle = w.widget<QLineEdit>("Form4", "Text10");
-        click(w, "Form4", "Check1");
+        w.clickCaption("Form4", "Check1");
         QVERIFY(!w.widget<QCheckBox>("Form4", "Check1")->isChecked());
         QVERIFY(axle->isEnabled());
-        type(w, "Text9", "7,5");
-        click(w, "Form4", "Check1");
+        w.type("Form4", "Text9", "7,5");
+        w.clickCaption("Form4", "Check1");
         QCOMPARE(axle->text(), QString("2"));
         QVERIFY(!axle->isEnabled());
 
-        type(w, "Text9", "");
-        click(w, "Form4", "Check1");
-        click(w, "Form4", "Check1");
+        w.type("Form4", "Text9", "");
+        w.clickCaption("Form4", "Check1");
+        w.clickCaption("Form4", "Check1");
         QCOMPARE(w.box.take(), std::vector<std::string>{"ZEDEZUVA: Teker çapı girilmeden tahmin yapılamaz !"});
         QVERIFY(w.widget<QCheckBox>("Form4", "Check1")->isChecked());
     }
 
     void calculationShowsPowerSpeedMotorAndEstimates() {
         testing::Windows w;
-        openTravel(w);
+        w.open("Command3");
         for (auto [field, value] :
              {std::pair{"Text2", "300"}, {"Text9", "200"}, {"Text1", "5000"}, {"Text3", "5"}, {"Text4", "0,5"}}) {
-            type(w, field, value);
+            w.type("Form4", field, value);
         }
-        click(w, "Form4", "Command1");
+        w.click("Form4", "Command1");
         QCOMPARE(w.box.take(), std::vector<std::string>{});
         QCOMPARE(w.widget<QLineEdit>("Form4", "Text5")->text(), QString("3,297"));
         QCOMPARE(w.widget<QLineEdit>("Form4", "Text7")->text(), QString("31"));
@@ -97,27 +86,27 @@ private slots:
         QCOMPARE(w.widget<QLineEdit>("Form4", "Text12")->text(), QString("0,366"));
         QVERIFY(w.widget<QCheckBox>("Form4", "Check3")->isEnabled());
         QVERIFY(!w.widget<QComboBox>("Form4", "Combo6")->isEnabled());
-        click(w, "Form4", "Check3");
+        w.clickCaption("Form4", "Check3");
         QVERIFY(w.widget<QComboBox>("Form4", "Combo6")->isEnabled());
     }
 
     void airResistanceDialogDisablesTheTravelWindowWhileOpen() {
         testing::Windows w;
-        openTravel(w);
-        click(w, "Form4", "Command6");
+        w.open("Command3");
+        w.click("Form4", "Command6");
         FormWindow* air = w.window("Form9");
         QVERIFY(air && air->isVisible());
         QCOMPARE(air->windowTitle(), QString("Hava Direnci"));
         QVERIFY(!w.window("Form4")->isEnabled());
-        QCOMPARE(name(w, "Form9", "Command6"), QString("Toplam projeksiyon alanı [m^2]"));
-        QCOMPARE(name(w, "Form9", "Command1"), QString("Cw Toplam direnç katsayısı"));
+        QCOMPARE(w.accessible("Form9", "Command6")->text(QAccessible::Name), QString("Toplam projeksiyon alanı [m^2]"));
+        QCOMPARE(w.accessible("Form9", "Command1")->text(QAccessible::Name), QString("Cw Toplam direnç katsayısı"));
 
-        testing::typeInto(w.widget<QLineEdit>("Form9", "Text1"), "3,5");
-        click(w, "Form9", "Command2");
+        w.type("Form9", "Text1", "3,5");
+        w.click("Form9", "Command2");
         QVERIFY(!air->isVisible());
         QVERIFY(w.window("Form4")->isEnabled());
 
-        click(w, "Form4", "Command6");
+        w.click("Form4", "Command6");
         QCOMPARE(w.widget<QLineEdit>("Form9", "Text1")->text(), QString("3,5"));
         w.window("Form9")->close();
         QVERIFY(!w.window("Form9"));

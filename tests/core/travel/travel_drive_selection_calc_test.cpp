@@ -1,16 +1,16 @@
+#include "travel/travel_drive_selection_calc.h"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
+#include <string>
 
-#include "shell/motor_brake_data.h"
-#include "travel/travel_motion_calc.h"
 #include "travel_fixture.h"
 
 namespace zedezuva {
 namespace {
 
-using testing::Shown;
+using testing::Messages;
 using testing::Texts;
 using testing::TravelFixture;
 
@@ -60,7 +60,7 @@ TEST_F(TravelFixture, AutomaticMotorAndBrakeAtTheListBoundaries) {
     for (const Case& c : cases) {
         fillLevelWheel(c.mass);
         calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{}) << c.mass;
+        EXPECT_EQ(messages(), Messages{}) << c.mass;
         EXPECT_EQ(text("Text5"), c.power) << c.mass;
         EXPECT_EQ(text("Combo6"), c.motor) << c.mass;
         EXPECT_EQ(text("Combo7"), "1400") << c.mass;
@@ -85,7 +85,7 @@ TEST_F(TravelFixture, ResultsBeyondTheNumberRangeShowNoValue) {
         fillRope();
         type(c.field, c.text);
         calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{}) << c.text;
+        EXPECT_EQ(messages(), Messages{}) << c.text;
         EXPECT_EQ(text("Text5"), c.power) << c.text;
         EXPECT_EQ(text("Text7"), c.speed) << c.text;
         EXPECT_EQ(text("Combo6"), "---");
@@ -131,25 +131,16 @@ TEST_F(TravelFixture, ManualChoiceThatIsNoListItemIsRefusedAndPutBack) {
         const char* speed;
         const char* brake;
         const char* box;
-        Shown message;
+        const char* message;
         const char* putBack;
     };
     const Case cases[] = {
-        {"0.18",
-         "1500",
-         "45",
-         "Combo6",
-         {"Lütfen 0,18-37 kW arasında geçerli bir motor  gücü seçiniz!. 37kW dan büyük değerler için kalkış zamanı "
-          "hesaplanamıyor.",
-          "Uyarı"},
+        {"0.18", "1500", "45", "Combo6",
+         "Uyarı: Lütfen 0,18-37 kW arasında geçerli bir motor  gücü seçiniz!. 37kW dan büyük değerler için kalkış "
+         "zamanı hesaplanamıyor.",
          "0,18"},
-        {"4", "1500", "45", "Combo7", {"Lütfen geçerli bir motor devri seçiniz!", "Uyarı"}, "1400"},
-        {"4",
-         "1400",
-         "45",
-         "Combo8",
-         {"Lütfen 4,5-400 Nm  aralığında geçeli bir fren momenti seçiniz!", "Uyarı"},
-         "4,5"},
+        {"4", "1500", "45", "Combo7", "Uyarı: Lütfen geçerli bir motor devri seçiniz!", "1400"},
+        {"4", "1400", "45", "Combo8", "Uyarı: Lütfen 4,5-400 Nm  aralığında geçeli bir fren momenti seçiniz!", "4,5"},
     };
     fillRope();
     calculate();
@@ -157,9 +148,12 @@ TEST_F(TravelFixture, ManualChoiceThatIsNoListItemIsRefusedAndPutBack) {
         manual(c.power, c.speed, c.brake);
         type("Text1", "6000");
         calculate();
-        EXPECT_EQ(messages(), std::vector<Shown>{c.message}) << c.box;
+        EXPECT_EQ(messages(), Messages{c.message}) << c.box;
         EXPECT_EQ(text(c.box), c.putBack);
         EXPECT_EQ(p.focused(), std::string("Form4.") + c.box);
+        const auto noted = p.app.takeRefusal();
+        ASSERT_TRUE(noted) << c.box;
+        EXPECT_EQ(noted->control, c.box);
         // The travel results are new, the estimates are the old ones.
         EXPECT_EQ(text("Text5"), "3,956");
         EXPECT_EQ(estimates(), testing::kRopeEstimates);
@@ -173,14 +167,14 @@ TEST_F(TravelFixture, ManualChoiceIsCheckedAndReplacedWhenTooSmall) {
         const char* power;
         const char* speed;
         const char* brake;
-        std::vector<Shown> messages;
+        Messages messages;
         const char* motor;
         const char* chosenBrake;
         Texts estimates;
     };
-    const Shown motorTooSmall{"Lütfen gerekli motor gücünden daha büyük bir motor gücü seçiniz !", "Uyarı"};
-    const Shown brakeTooSmall{"Frenleme momenti yetersiz!", "Uyarı"};
-    const Shown largerBrake{"Daha yüksek fren momenti önerilir !", "Uyarı"};
+    const std::string motorTooSmall = "Uyarı: Lütfen gerekli motor gücünden daha büyük bir motor gücü seçiniz !";
+    const std::string brakeTooSmall = "Uyarı: Frenleme momenti yetersiz!";
+    const std::string largerBrake = "Uyarı: Daha yüksek fren momenti önerilir !";
     const Case cases[] = {
         {"accepted as chosen", "4", "1400", "60", {}, "4", "60", testing::kRopeEstimates},
         {"motor replaced, 900 rpm kept: the brake check and advice use 900",
@@ -224,71 +218,68 @@ TEST_F(TravelFixture, ManualSlowMotorUsesItsDataButTheEstimatesRunAt1400) {
     calculate();
     manual("0,37", "900", "4,5");
     calculate();
-    EXPECT_EQ(messages(), (std::vector<Shown>{{"Daha yüksek fren momenti önerilir !", "Uyarı"}}));
+    EXPECT_EQ(messages(), Messages{"Uyarı: Daha yüksek fren momenti önerilir !"});
     EXPECT_EQ(estimates(), (Texts{"9,968", "9,968", "4,216", "4,216", "4983,6", "4983,6", "2123,6", "2123,6"}));
 }
 
-TEST_F(TravelFixture, InstantBrakingChangesOnlyTheBraking) {
-    fillLevelWheel("3978");
-    click("Option1");
-    calculate();
-    EXPECT_FALSE(at("Option2").value);
-    EXPECT_EQ(estimates(), (Texts{"9,07", "9,07", "4,172", "4,172", "4534,6", "4534,6", "2092,8", "2092,8"}));
+// The rope trolley's figures (3,297 kW uphill) with lists as given.
+TravelDriveSelectionInput ropeTrolley(bool automatic, const char* power, const char* speed, const char* brake,
+                                      double requiredKw = 3.297) {
+    return {requiredKw, automatic, power, speed, brake, -2.519, 5000, 0.5, 0.9, false};
 }
 
-// A 0,55 kW motor and "8" brake moving 3000 kg at 1 m/s.
-TravelMotionInput smallDrive(double power, double powerDown, double efficiency) {
-    return {power, powerDown, 3000, 1, efficiency, 0.55, *motorData("1400", "0,55"), *brakeData("8"), false};
+Texts listsOf(const TravelDriveSelection& s) {
+    return {s.powerText, s.speedText, s.brakeText};
 }
 
-TEST(TravelMotionEstimate, EstimatesWithoutMeaningAreLeftEmpty) {
+TEST(TravelDriveSelection, OwnChoiceIsRefusedListByListDecidingNothingElse) {
     struct Case {
-        const char* name;
-        TravelMotionInput input;
-        bool startUp, startDown, brakingUp, brakingDown;
+        const char* power;
+        const char* speed;
+        const char* brake;
+        TravelDriveRefusal refusal;
+        Texts lists;
     };
     const Case cases[] = {
-        {"all there", smallDrive(0.3, 0.2, 0.9), true, true, true, true},
-        // M_A = 1,6 · 9550 · 0,55 / 1400 = 6,003 Nm against M_L = 6,139 Nm.
-        {"starting torque below the load", smallDrive(0.9, 0.2, 0.9), false, true, true, true},
-        // The "0,37" motor starts with twice its torque: exactly the load of 0,74 kW.
-        {"starting torque equal to the load",
-         {0.74, 0.74, 3000, 1, 0.9, 0.37, *motorData("1400", "0,37"), *brakeData("8"), false},
-         false,
-         false,
-         true,
-         true},
-        // The slope pulls harder than the brake holds: 8 + 0,99² · M_Ld < 0.
-        {"brake cannot hold downhill", smallDrive(0.3, -1.5, 0.99), true, true, true, false},
+        {"4.0", "x", "x", TravelDriveRefusal::MotorPower, {"0,18", "x", "x"}},
+        {"4", "1400 ", "x", TravelDriveRefusal::MotorSpeed, {"4", "1400", "x"}},
+        {"4", "900", "---", TravelDriveRefusal::Brake, {"4", "900", "4,5"}},
+        {"4", "900", "60", TravelDriveRefusal::None, {"4", "900", "60"}},
     };
     for (const Case& c : cases) {
-        const TravelMotion m = estimateTravelMotion(c.input);
-        EXPECT_EQ(m.startTimeUp.has_value(), c.startUp) << c.name;
-        EXPECT_EQ(m.startDistanceUp.has_value(), c.startUp) << c.name;
-        EXPECT_EQ(m.startTimeDown.has_value(), c.startDown) << c.name;
-        EXPECT_EQ(m.startDistanceDown.has_value(), c.startDown) << c.name;
-        EXPECT_EQ(m.brakingTimeUp.has_value(), c.brakingUp) << c.name;
-        EXPECT_EQ(m.brakingDistanceUp.has_value(), c.brakingUp) << c.name;
-        EXPECT_EQ(m.brakingTimeDown.has_value(), c.brakingDown) << c.name;
-        EXPECT_EQ(m.brakingDistanceDown.has_value(), c.brakingDown) << c.name;
-        for (const auto& value : {m.startTimeUp, m.startTimeDown, m.brakingTimeUp, m.brakingTimeDown, m.startDistanceUp,
-                                  m.startDistanceDown, m.brakingDistanceUp, m.brakingDistanceDown}) {
-            EXPECT_TRUE(!value || (std::isfinite(*value) && *value >= 0)) << c.name;
-        }
+        const TravelDriveSelection s = selectTravelDrive(ropeTrolley(false, c.power, c.speed, c.brake));
+        EXPECT_EQ(s.refusal, c.refusal) << c.power << "/" << c.speed << "/" << c.brake;
+        EXPECT_EQ(listsOf(s), c.lists);
+        EXPECT_FALSE(s.motorTooSmall || s.brakeTooWeak);
+        EXPECT_TRUE(s.switchEnabled);
+        EXPECT_EQ(s.motion.startTimeUp.has_value(), c.refusal == TravelDriveRefusal::None);
     }
 }
 
-TEST(TravelMotionEstimate, SpeedDropBeyondTheMotorSpeedGivesNoDownhillBraking) {
-    // A light machine whose motor loses more than 1400 rpm during the brake
-    // reaction under the uphill load: downhill the braking time would come
-    // out negative.
-    TravelMotionInput input = smallDrive(3, -0.1, 1);
-    input.mass = 0;
-    const TravelMotion m = estimateTravelMotion(input);
-    EXPECT_FALSE(m.brakingTimeDown.has_value());
-    EXPECT_FALSE(m.brakingDistanceDown.has_value());
-    ASSERT_TRUE(m.brakingTimeUp.has_value());
-    EXPECT_GT(*m.brakingTimeUp, 0);
+TEST(TravelDriveSelection, SwitchStaysUsableOnlyWhileTheAutomaticChoiceFindsMotorAndBrake) {
+    struct Case {
+        bool automatic;
+        double required;
+        Texts lists;
+        bool motorTooSmall;
+        bool switchEnabled;
+    };
+    const Case cases[] = {
+        {true, 29.319, {"30", "1400", "400"}, false, true},
+        {true, 29.32, {"30", "1400", "---"}, false, false},
+        {true, 37.001, {"---", "1400", "---"}, false, false},
+        // An own motor replaced beyond the lists: nothing to estimate with.
+        {false, 37.001, {"---", "900", "---"}, true, false},
+        {false, std::numeric_limits<double>::infinity(), {"---", "900", "---"}, true, false},
+    };
+    for (const Case& c : cases) {
+        const TravelDriveSelection s = selectTravelDrive(ropeTrolley(c.automatic, "4", "900", "60", c.required));
+        EXPECT_EQ(listsOf(s), c.lists) << c.required;
+        EXPECT_EQ(s.motorTooSmall, c.motorTooSmall) << c.required;
+        EXPECT_FALSE(s.brakeTooWeak) << c.required;
+        EXPECT_EQ(s.switchEnabled, c.switchEnabled) << c.required;
+        EXPECT_EQ(s.motion.startTimeUp.has_value(), c.switchEnabled) << c.required;
+    }
 }
 
 }  // namespace

@@ -8,22 +8,18 @@
 
 namespace zedezuva {
 
-class BrakeDialogWindowTest : public QObject {
+class HoistBrakeSelectionFormWindowTest : public QObject {
     Q_OBJECT
-
-    static void click(testing::Windows& w, const char* form, const char* button) {
-        QTest::mouseClick(w.widget<QPushButton>(form, button), Qt::LeftButton);
-    }
 
     // Opens the hoist form, calculates 1000 kg on a 300 mm drum at 0,5 m/s
     // (7,36 kW) and clicks "Fren Seçimi".
     static void openBrakeDialog(testing::Windows& w) {
-        click(w, "Form2", "Command2");
-        testing::typeInto(w.widget<QLineEdit>("Form1", "Text1"), "1000");
-        testing::typeInto(w.widget<QLineEdit>("Form1", "Text2"), "300");
-        testing::typeInto(w.widget<QLineEdit>("Form1", "Text4"), "0,5");
-        click(w, "Form1", "Command1");
-        click(w, "Form1", "Command4");
+        w.open("Command2");
+        w.type("Form1", "Text1", "1000");
+        w.type("Form1", "Text2", "300");
+        w.type("Form1", "Text4", "0,5");
+        w.click("Form1", "Command1");
+        w.click("Form1", "Command4");
     }
 
 private slots:
@@ -39,7 +35,7 @@ private slots:
         QCOMPARE(w.widget<QComboBox>("Form17", "Combo2")->currentText(), QString("150"));
         QVERIFY(!dialog->widgetFor("Text5")->isVisible());
 
-        click(w, "Form17", "Command1");
+        w.click("Form17", "Command1");
         const std::pair<const char*, const char*> grid[] = {
             {"Text3", "Kalkış zamanı [s] Yukarı"},   {"Text4", "Kalkış zamanı [s] Aşağı"},
             {"Text10", "Kalkış yolu [mm] Yukarı"},   {"Text9", "Kalkış yolu [mm] Aşağı"},
@@ -49,7 +45,7 @@ private slots:
         for (const auto& [box, name] : grid) {
             auto* edit = w.widget<QLineEdit>("Form17", box);
             QVERIFY2(edit, box);
-            QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), QString(name));
+            QCOMPARE(w.accessible("Form17", box)->text(QAccessible::Name), QString(name));
             QVERIFY(edit->isReadOnly());
             QVERIFY2(!edit->text().isEmpty(), box);
         }
@@ -59,10 +55,8 @@ private slots:
     void acceptWritesTheChoiceIntoTheHoistWindow() {
         testing::Windows w;
         openBrakeDialog(w);
-        auto* power = w.widget<QComboBox>("Form17", "Combo1");
-        power->setCurrentIndex(12);
-        emit power->activated(12);
-        click(w, "Form17", "Command2");
+        w.pick("Form17", "Combo1", 12);
+        w.click("Form17", "Command2");
         QVERIFY(!w.window("Form17")->isVisible());
         QVERIFY(w.window("Form1")->isEnabled());
         QCOMPARE(w.widget<QLineEdit>("Form1", "Text14")->text(), QString("11"));
@@ -72,11 +66,11 @@ private slots:
     void cancelAndCloseBoxEnableTheHoistWindow() {
         testing::Windows w;
         openBrakeDialog(w);
-        click(w, "Form17", "Command3");
+        w.click("Form17", "Command3");
         QVERIFY(!w.window("Form17")->isVisible());
         QVERIFY(w.window("Form1")->isEnabled());
 
-        click(w, "Form1", "Command4");
+        w.click("Form1", "Command4");
         QVERIFY(w.window("Form17")->isVisible());
         QVERIFY(!w.window("Form1")->isEnabled());
         w.window("Form17")->close();
@@ -86,8 +80,8 @@ private slots:
     }
 };
 
-static RegisterWindowTest<BrakeDialogWindowTest> registerBrakeDialogWindowTest;
+static RegisterWindowTest<HoistBrakeSelectionFormWindowTest> registerHoistBrakeSelectionFormWindowTest;
 
 }  // namespace zedezuva
 
-#include "brake_dialog_window_test.moc"
+#include "hoist_brake_selection_form_window_test.moc"
