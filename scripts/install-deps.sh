@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian 12 packages the program and its tests need, when missing.
 set -eu
-packages="cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-dejavu-core dpkg-dev file desktop-file-utils"
+packages="cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-dejavu-core dpkg-dev file desktop-file-utils \
+    poppler-utils appstream libxml2-utils shared-mime-info libglib2.0-bin"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
