@@ -332,6 +332,16 @@ std::optional<std::string> saveCalculation(CalculationForm& form, const fs::path
     return std::nullopt;
 }
 
+fs::path proposedFileName(const CalculationForm& form, std::string_view extension) {
+    if (!form.calculationFile().empty()) return fs::path(form.calculationFile()).replace_extension(extension);
+    const std::string& caption = form.caption();
+    const auto dash = caption.rfind(" - ");
+    std::string name = dash == std::string::npos ? caption : caption.substr(dash + 3);
+    // A caption's slash would make a folder of it.
+    std::replace(name.begin(), name.end(), '/', '-');
+    return fs::path(form.uygpath()) / (name + std::string(extension));
+}
+
 OpenedCalculation openCalculation(App& app, const fs::path& path) {
     auto checked = readContent(app, path);
     if (checked.index() == 1) return {nullptr, quoted(path) + " açılamadı: " + std::get<1>(checked) + "."};

@@ -40,6 +40,12 @@ std::string calculationFileText(const CalculationForm& form, const std::string& 
 // reason; nothing else has changed.
 std::optional<std::string> saveCalculation(CalculationForm& form, const std::filesystem::path& path);
 
+// The name a file dialog proposes for the form's calculation file or sheet
+// (`extension` ".zedezuva" or ".pdf"): the calculation file it came from
+// with that extension, else the part of its caption after the program's
+// name in the working folder ("Kaldırma Sistemleri.zedezuva").
+std::filesystem::path proposedFileName(const CalculationForm& form, std::string_view extension);
+
 // A calculation file opened, or the one message that says why not.
 struct OpenedCalculation {
     CalculationForm* form = nullptr;

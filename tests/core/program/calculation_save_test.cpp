@@ -107,6 +107,14 @@ TEST_F(SaveFixture, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(testing::filesIn(folder.path()), std::vector<std::string>{"vinç.zedezuva"});
 }
 
+TEST_F(SaveFixture, TheProposedNameComesFromTheCaptionUntilTheCalculationHasAFile) {
+    EXPECT_EQ(proposedFileName(hoist, ".zedezuva"), fs::path(hoist.uygpath()) / "Kaldırma Sistemleri.zedezuva");
+    EXPECT_EQ(proposedFileName(hoist, ".pdf"), fs::path(hoist.uygpath()) / "Kaldırma Sistemleri.pdf");
+    ASSERT_EQ(saveCalculation(hoist, folder.path() / "vinç 3 t.zedezuva"), std::nullopt);
+    EXPECT_EQ(proposedFileName(hoist, ".zedezuva"), folder.path() / "vinç 3 t.zedezuva");
+    EXPECT_EQ(proposedFileName(hoist, ".pdf"), folder.path() / "vinç 3 t.pdf");
+}
+
 TEST(CalculationFileTime, TheSavedTimeIsLocalTimeWithItsOffset) {
     testing::ScopedTimeZone zone("UTC0");
     for (auto [tz, text] : {std::pair{"UTC0", "2026-12-13T08:30:00+00:00"},
