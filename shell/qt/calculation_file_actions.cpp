@@ -112,8 +112,8 @@ bool CalculationFileActions::eventFilter(QObject* watched, QEvent* event) {
     // A text field keeps no key of these actions for its own editing.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (QAction* action : actions_) {
-            if (action->shortcut() == pressed) {
+        for (QAction* action : window_.actions()) {
+            if (action->parent() == this && action->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;
             }
