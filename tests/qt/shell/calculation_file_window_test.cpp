@@ -169,8 +169,8 @@ private slots:
         dialogs.answer = bad.fileName();
         press(menu, Qt::Key_O);
         QCOMPARE(dialogs.take(), QStringList{"open " + QDir::currentPath() + " " + kFilter});
-        QCOMPARE(w.box.take(), std::vector<std::string>{"ZEDEZUVA: \"" + bad.fileName().toStdString() +
-                                                        "\" açılamadı: Dosya boş."});
+        QCOMPARE(w.box.take(),
+                 std::vector<std::string>{"ZEDEZUVA: \"" + bad.fileName().toStdString() + "\" açılamadı: Dosya boş."});
         QVERIFY(w.window("Form2") && w.window("Form2")->isVisible());
 
         QFile good(folder.filePath("tabla.zedezuva"));
@@ -200,8 +200,8 @@ private slots:
             rightClick(window);
             QMenu* menu = actionsOf(window)->openMenu();
             QVERIFY2(menu, target.form.data());
-            QCOMPARE(entries(menu), (QStringList{"Kaydet… Ctrl+S", "Aç… Ctrl+O", "Yazdır… Ctrl+P",
-                                                 "PDF olarak kaydet… Ctrl+E"}));
+            QCOMPARE(entries(menu),
+                     (QStringList{"Kaydet… Ctrl+S", "Aç… Ctrl+O", "Yazdır… Ctrl+P", "PDF olarak kaydet… Ctrl+E"}));
             for (QAction* action : menu->actions()) QVERIFY(action->isShortcutVisibleInContextMenu());
             menu->close();
             QCoreApplication::processEvents();
@@ -219,8 +219,8 @@ private slots:
             QMenu* menu = actionsOf(table)->openMenu();
             QVERIFY(menu);
             const QStringList shown = entries(menu);
-            QCOMPARE(shown.mid(0, 5), (QStringList{"Kaydet… Ctrl+S", "Aç… Ctrl+O", "Yazdır… Ctrl+P",
-                                                   "PDF olarak kaydet… Ctrl+E", "-"}));
+            QCOMPARE(shown.mid(0, 5),
+                     (QStringList{"Kaydet… Ctrl+S", "Aç… Ctrl+O", "Yazdır… Ctrl+P", "PDF olarak kaydet… Ctrl+E", "-"}));
             QVERIFY(shown.size() > 6);
             menu->close();
             QCoreApplication::processEvents();
