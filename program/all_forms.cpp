@@ -48,6 +48,19 @@ std::span<const MenuTarget> menuTargets() {
 }
 
 void registerAllForms(App& app) {
+    // What the calculation files and sheets need to know of each form: the
+    // elevator form's "Hesapla" reads its capacity dialog's material, a and
+    // L; the travel form keeps the air-resistance values its dialog accepted
+    // in two hidden fields.
+    for (const MenuTarget& target : kMenuTargets) {
+        App::CalculationKind kind{std::string(target.form), std::string(target.button), {}, {}};
+        if (target.form == ElevatorForm::kName) kind.dialogsRead.emplace_back(ElevatorCapacityForm::kName);
+        if (target.form == TravelForm::kName) {
+            const std::string dialog(AirResistanceForm::kName);
+            kind.keptDialogValues = {{"Text11", dialog, "Text1"}, {"Text21", dialog, "Text2"}};
+        }
+        app.addCalculationKind(std::move(kind));
+    }
     app.registerForm(std::string(MainMenuForm::kName),
                      [](App& a) { return std::make_unique<MainMenuForm>(a, kMenuTargets); });
     add<LocatorForm>(app);

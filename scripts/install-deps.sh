@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages the program and its tests need, when missing.
 set -eu
-packages="cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-dejavu-core dpkg-dev file desktop-file-utils \
+packages="cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev nlohmann-json3-dev fonts-dejavu-core dpkg-dev file desktop-file-utils \
     poppler-utils appstream libxml2-utils shared-mime-info libglib2.0-bin"
 missing=""
 for p in $packages; do

@@ -33,6 +33,23 @@ std::vector<std::string> App::registeredForms() const {
     return names;
 }
 
+std::unique_ptr<Form> App::makeDesign(std::string_view name) {
+    auto factory = factories_.find(name);
+    if (factory == factories_.end()) throw std::out_of_range("no form " + std::string(name));
+    return factory->second(*this);
+}
+
+void App::addCalculationKind(CalculationKind kind) {
+    calculationKinds_.push_back(std::move(kind));
+}
+
+const App::CalculationKind* App::calculationKind(std::string_view form) const {
+    for (const CalculationKind& kind : calculationKinds_) {
+        if (kind.form == form) return &kind;
+    }
+    return nullptr;
+}
+
 void App::start() {
     dispatch([this] { show(load(MainMenuForm::kName)); });
 }
@@ -68,6 +85,7 @@ void App::unload(Form& form) {
     if (it == forms_.end()) return;
     (*it)->visible_ = false;
     if (focus_ && focus_->formId == (*it)->instanceId()) focus_.reset();
+    calculationMessages_.erase((*it)->instanceId());
     unloaded_.push_back(std::move(*it));
     forms_.erase(it);
     if (dispatchDepth_ == 0) unloaded_.clear();
@@ -92,11 +110,20 @@ std::vector<Form*> App::loadedForms() const {
 }
 
 void App::message(const std::string& text, const std::string& title) {
+    const bool refusal = std::exchange(refusalMessagePending_, false);
+    if (messagesHeld_) return;
+    if (recordedMessages_ && !refusal) recordedMessages_->push_back(text);
     messageBox_.show(text, title);
+}
+
+std::vector<std::string> App::calculationMessages(const Form& form) const {
+    const auto it = calculationMessages_.find(form.instanceId());
+    return it == calculationMessages_.end() ? std::vector<std::string>{} : it->second;
 }
 
 void App::noteRefusal(const Form& form, const Control& control, const std::string& message) {
     refusal_ = Refusal{form.name(), control.name, message};
+    refusalMessagePending_ = true;
 }
 
 void App::setFocus(Form& form, const Control& control) {
@@ -119,6 +146,23 @@ std::string App::picturePath(std::string_view fileName) const {
 }
 
 void App::click(Form& form, std::string_view name) {
+    // The messages of a calculation's "Hesapla" are kept for its sheet.
+    const bool calculates = form.role() == FormRole::Calculation && name == "Command1" &&
+                            recordedMessages_ == std::nullopt && form.control(name).enabled && form.enabled();
+    if (calculates) recordedMessages_.emplace();
+    const std::uint64_t id = form.instanceId();
+    struct Recording {
+        App& app;
+        bool on;
+        std::uint64_t id;
+        ~Recording() {
+            if (!on) return;
+            const auto loaded = std::any_of(app.forms_.begin(), app.forms_.end(),
+                                            [this](const auto& f) { return f->instanceId() == id; });
+            if (loaded) app.calculationMessages_[id] = std::move(*app.recordedMessages_);
+            app.recordedMessages_.reset();
+        }
+    } recording{*this, calculates, id};
     dispatch([&] {
         Control& c = form.control(name);
         if (!c.enabled || !form.enabled()) return;

@@ -24,6 +24,23 @@ class App {
 public:
     using FormFactory = std::function<std::unique_ptr<Form>(App&)>;
 
+    // A hidden field of a calculation form that keeps a value accepted in one
+    // of its dialogs: it is labelled as the dialog's field on a sheet.
+    struct KeptDialogValue {
+        std::string field;
+        std::string dialog;
+        std::string dialogField;
+    };
+    // What the program tells the App about one calculation form: the menu
+    // button that opens it, the dialogs whose fields its "Hesapla" reads, and
+    // its hidden fields that keep a dialog's values.
+    struct CalculationKind {
+        std::string form;
+        std::string menuButton;
+        std::vector<std::string> dialogsRead;
+        std::vector<KeptDialogValue> keptDialogValues;
+    };
+
     // `programFolder` is the folder that holds the program and the copies of
     // its pictures. Message boxes and other programs are shown and started
     // through `messageBox` and `starter`: the real ones in the program, a
@@ -37,6 +54,14 @@ public:
     bool isRegistered(std::string_view name) const;
     // The names of every registered form, in name order.
     std::vector<std::string> registeredForms() const;
+    // A new object of a registered form with the controls of its design,
+    // neither loaded nor known to the navigation: what a file may name is
+    // checked against it without touching the running program.
+    std::unique_ptr<Form> makeDesign(std::string_view name);
+
+    void addCalculationKind(CalculationKind kind);
+    // The calculation form of that name, or null for any other form.
+    const CalculationKind* calculationKind(std::string_view form) const;
 
     // Opens the main menu: the first window of the program.
     void start();
@@ -62,6 +87,12 @@ public:
 
     // A modal message box; returns after the user has closed it.
     void message(const std::string& text, const std::string& title = kWarningTitle);
+    // While held, message boxes are not shown (restoring a calculation
+    // raises none).
+    void holdMessages(bool held) { messagesHeld_ = held; }
+    // The warnings and advice that the last click of "Hesapla" (Command1) of
+    // a loaded calculation form showed, in order; refusals are left out.
+    std::vector<std::string> calculationMessages(const Form& form) const;
 
     // The last input a handler refused, with its warning: every refusal goes
     // through ReadNumberField, refuseField or refuseListText, which note it
@@ -117,6 +148,14 @@ private:
     std::uint64_t nextInstanceId_ = 1;
     std::optional<FocusRequest> focus_;
     std::optional<Refusal> refusal_;
+    std::vector<CalculationKind> calculationKinds_;
+    bool messagesHeld_ = false;
+    // The message that follows a noted refusal is that refusal's warning.
+    bool refusalMessagePending_ = false;
+    // Messages of the "Hesapla" click under way, and those of the last click
+    // of each loaded calculation form by its instance.
+    std::optional<std::vector<std::string>> recordedMessages_;
+    std::map<std::uint64_t, std::vector<std::string>> calculationMessages_;
 };
 
 }  // namespace zedezuva

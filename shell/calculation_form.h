@@ -1,7 +1,7 @@
 #pragma once
 
-// The base of every machine's calculation form: working folder, "Seç" and
-// "Ana Menü".
+// The base of every machine's calculation form: working folder, "Seç",
+// "Ana Menü" and the calculation file it was opened from or saved to.
 
 #include <functional>
 #include <string>
@@ -28,6 +28,14 @@ public:
 
     void closeBox() override;
 
+    // The calculation file this calculation was last opened from or saved
+    // to; empty when there is none.
+    const std::string& calculationFile() const { return calculationFile_; }
+    void setCalculationFile(std::string path) { calculationFile_ = std::move(path); }
+
+    // "Ana Menü": hides and unloads this form and its dialogs, shows the menu.
+    void returnToMenu();
+
 protected:
     // "Hesapla", "Seç" and "Ana Menü" (`Command1` to `Command3`) in their
     // column; "Hesapla" runs `calculate`.
@@ -35,8 +43,6 @@ protected:
                            std::string menuCaption = "Ana Menü");
     // Makes the working folder the current folder again.
     void returnToWorkingFolder() const;
-    // "Ana Menü": hides and unloads this form and its dialogs, shows the menu.
-    void returnToMenu();
     // "Seç": starts the catalogue program, or shows the locator when it is
     // nowhere to be found.
     void selectFromCatalogue();
@@ -45,6 +51,7 @@ private:
     std::vector<std::string_view> ownedDialogs_;
     std::string uygpath_;
     std::string uygdrive_;
+    std::string calculationFile_;
 };
 
 }  // namespace zedezuva

@@ -19,6 +19,7 @@
 
 #include "shell/app.h"
 #include "shell/form.h"
+#include "shell/qt/calculation_file_actions.h"
 #include "shell/qt/twips.h"
 #include "shell/qt/widget_style.h"
 
@@ -93,6 +94,8 @@ FormWindow::FormWindow(App& app, Form& form, std::function<void(std::function<vo
     setFixedSize(form.sizeIsInner() ? innerSize(form.widthTwips(), form.heightTwips())
                                     : clientSizeOfWindow(form.widthTwips(), form.heightTwips()));
     build();
+    // The menu and the calculation forms keep their calculations in files.
+    CalculationFileActions::attachTo(*this, app, deliver_);
     mirror();
     // A dialog stays above its caller; it is not the caller's child, so each
     // window lives exactly as long as its form.
