@@ -27,6 +27,8 @@ public:
     const std::string& uygdrive() const { return uygdrive_; }
 
     void closeBox() override;
+    // "Hesapla", which is `Command1` on every calculation form.
+    std::string defaultButton() const override { return "Command1"; }
 
 protected:
     // "Hesapla", "Seç" and "Ana Menü" (`Command1` to `Command3`) in their

@@ -211,6 +211,8 @@ void TravelForm::addRightColumn() {
     list("Combo3", "Label13", "Ray-teker malzemesi", kRightLabelLeft, 2925, 2415, "Çelik - Çelik");
     addButton("Command4", "?", {4515, 3345, 255, 285}).onClick = [this] { railConditionHelpClick(); };
     list("Combo4", "Label14", "Ray durumu", 4830, 3330, 2415, "İdeal");
+    // The "?" beside the rail condition explains it: Tab reaches it after the list.
+    tabAfter("Command4", "Combo4");
 
     // A "Tahmin Et" box is announced with the field it estimates.
     auto estimate = [this](const char* field, const char* fieldLabel, const char* caption, int top, const char* text,
