@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace zedezuva {
 
@@ -10,6 +12,11 @@ namespace {
 
 // The smallest size a caption is drawn at to fit its button.
 constexpr double kSmallestCaptionPointSize = 6.5;
+
+// The room a text box keeps between its frame and its text on each side,
+// and beside its text for the cursor.
+constexpr int kLineEditTextMargin = 2;
+constexpr int kLineEditCursorRoom = 2;
 
 // The width a button needs to show its caption whole: a push button its
 // text and frame, an option or check box its indicator and text.
@@ -34,6 +41,14 @@ QColor backgroundColour(Background background) {
     return palette.color(QPalette::Base);
 }
 
+QColor resultTextColour() {
+    return QColor(0x99, 0x00, 0x00);
+}
+
+QColor textColour(ControlStyle style) {
+    return style == ControlStyle::Result ? resultTextColour() : QApplication::palette().color(QPalette::Text);
+}
+
 void setBackground(QWidget* widget, QPalette::ColorRole role, Background background) {
     if (role == QPalette::Button && background == Background::Window) background = Background::ButtonFace;
     const QColor colour = backgroundColour(background);
@@ -52,6 +67,19 @@ void fitCaption(QAbstractButton* button) {
         font.setPointSizeF(size);
         button->setFont(font);
     }
+}
+
+void showBeginning(QLineEdit* edit) {
+    edit->setCursorPosition(0);
+}
+
+void tipWholeText(QWidget* box, const QLineEdit* edit) {
+    const QMargins margins = edit->textMargins();
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const int room =
+        edit->width() - 2 * (frame + kLineEditTextMargin) - margins.left() - margins.right() - kLineEditCursorRoom;
+    const QString tip = edit->fontMetrics().horizontalAdvance(edit->text()) > room ? edit->text() : QString();
+    if (box->toolTip() != tip) box->setToolTip(tip);
 }
 
 }  // namespace zedezuva
