@@ -326,7 +326,7 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         }
         edit->setReadOnly(control.locked);
         setBackground(edit, QPalette::Base, control.background);
-        tipWholeText(edit, edit);
+        tipWholeText(edit);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const QSignalBlocker block(box);
         const QStringList items = toList(control.items);
@@ -338,10 +338,8 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         if (box->currentIndex() != control.listIndex) box->setCurrentIndex(control.listIndex);
         if (box->isEditable() && box->currentText() != qs(control.text)) box->setEditText(qs(control.text));
         box->setProperty(kKnownIndex, box->currentIndex());
-        if (QLineEdit* edit = box->lineEdit()) {
-            if (box->currentText() != shown) showBeginning(edit);
-            tipWholeText(box, edit);
-        }
+        if (QLineEdit* edit = box->lineEdit(); edit && box->currentText() != shown) showBeginning(edit);
+        tipWholeText(box);
         setBackground(box, QPalette::Base, control.background);
         // The edit part is reached on its own by assistive technology: it
         // carries the name of its list.

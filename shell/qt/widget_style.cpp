@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace zedezuva {
 
@@ -23,6 +25,16 @@ constexpr int kLineEditCursorRoom = 2;
 int captionWidth(const QAbstractButton* button) {
     if (qobject_cast<const QPushButton*>(button)) return button->fontMetrics().horizontalAdvance(button->text()) + 4;
     return button->sizeHint().width();
+}
+
+// Puts the whole text of `edit` into the tooltip of `box` when it is wider
+// than `width` less the text box's margins, and takes the tooltip away when
+// it is not.
+void tipWholeText(QWidget* box, const QLineEdit* edit, int width) {
+    const QMargins margins = edit->textMargins();
+    const int room = width - 2 * kLineEditTextMargin - margins.left() - margins.right() - kLineEditCursorRoom;
+    const QString tip = edit->fontMetrics().horizontalAdvance(edit->text()) > room ? edit->text() : QString();
+    if (box->toolTip() != tip) box->setToolTip(tip);
 }
 
 }  // namespace
@@ -73,13 +85,20 @@ void showBeginning(QLineEdit* edit) {
     edit->setCursorPosition(0);
 }
 
-void tipWholeText(QWidget* box, const QLineEdit* edit) {
-    const QMargins margins = edit->textMargins();
+void tipWholeText(QLineEdit* edit) {
     const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
-    const int room =
-        edit->width() - 2 * (frame + kLineEditTextMargin) - margins.left() - margins.right() - kLineEditCursorRoom;
-    const QString tip = edit->fontMetrics().horizontalAdvance(edit->text()) > room ? edit->text() : QString();
-    if (box->toolTip() != tip) box->setToolTip(tip);
+    tipWholeText(edit, edit, edit->width() - 2 * frame);
+}
+
+void tipWholeText(QComboBox* box) {
+    // The edit part's place in its list, which it takes only when the list
+    // is first shown.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    if (const QLineEdit* edit = box->lineEdit()) tipWholeText(box, edit, field.width());
 }
 
 }  // namespace zedezuva

@@ -9,6 +9,7 @@
 #include "shell/control.h"
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -38,9 +39,10 @@ void fitCaption(QAbstractButton* button);
 // rather than the end when the text is longer than the box.
 void showBeginning(QLineEdit* edit);
 
-// Puts the whole text of the text box `edit` into the tooltip of `box` (the
-// edit itself, or the list it is the edit part of) when the text does not fit
-// in the box, and takes the tooltip away when it does.
-void tipWholeText(QWidget* box, const QLineEdit* edit);
+// Puts the whole text of a text box, or of the edit part of a list, into its
+// tooltip when the text does not fit in the box, and takes the tooltip away
+// when it does.
+void tipWholeText(QLineEdit* edit);
+void tipWholeText(QComboBox* box);
 
 }  // namespace zedezuva
