@@ -115,6 +115,10 @@ void HoistForm::calculateClick() {
     control("Text7").text = formatNumber(r.shownSpeed);
     control("Text11").text = formatNumber(r.loadTerm);
     control("Command4").enabled = r.drumTorque != 0 && r.power != 0;
+    // A motor and brake chosen for an earlier calculation do not belong to
+    // this one: only "Kabul Et" of the brake selection fills them again.
+    control("Text14").text.clear();
+    control("Text13").text.clear();
 }
 
 void HoistForm::brakeSelectionClick() {

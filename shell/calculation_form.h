@@ -27,6 +27,8 @@ public:
     const std::string& uygdrive() const { return uygdrive_; }
 
     void closeBox() override;
+    // "Hesapla", which is `Command1` on every calculation form.
+    std::string defaultButton() const override { return "Command1"; }
 
     // The calculation file this calculation was last opened from or saved
     // to; empty when there is none.

@@ -101,6 +101,11 @@ struct Control {
         }
     }
 
+    // A button that shows a picture instead of a caption (a menu entry, a
+    // capacity, estimate, information or reset button): it is announced by
+    // its accessible name.
+    bool isPictureButton() const { return kind == ControlKind::Button && caption.empty(); }
+
     // Event handlers of this control, each run by the form's event dispatch.
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;

@@ -13,6 +13,16 @@ void DialogForm::closeBox() {
     if (Form* caller = a.find(caller_)) a.setEnabled(*caller, true);
 }
 
+std::string DialogForm::defaultButton() const {
+    const Control* accepting = nullptr;
+    for (const auto& c : controls()) {
+        if (c->kind != ControlKind::Button || c->caption.empty()) continue;
+        if (c->caption == "Hesapla") return c->name;
+        if (!accepting && c->caption != "İptal") accepting = c.get();
+    }
+    return accepting ? accepting->name : std::string();
+}
+
 void DialogForm::hideAndEnableCaller() {
     App& a = app();
     a.hide(*this);

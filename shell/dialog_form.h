@@ -20,6 +20,9 @@ public:
     DialogForm(App& app, std::string_view name, std::string caption, TwipsRect size, std::string_view caller);
 
     void closeBox() override;
+    // The dialog's "Hesapla" where it calculates, else its accepting button:
+    // the first captioned button that is not "İptal".
+    std::string defaultButton() const override;
     std::string_view caller() const { return caller_; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "shell/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zedezuva {
@@ -23,6 +24,45 @@ bool Form::hasControl(std::string_view name) const {
         if (c->name == name) return true;
     }
     return false;
+}
+
+std::vector<std::string> Form::tabOrder() const {
+    std::vector<std::string> inputs;
+    std::vector<std::string> buttons;
+    std::vector<std::string> results;
+    // A picture button goes with the field declared before it, which it
+    // stands beside; one before any field goes with the inputs.
+    std::vector<std::string>* lastField = &inputs;
+    for (const auto& c : controls_) {
+        const bool isBrowseList =
+            c->kind == ControlKind::DriveList || c->kind == ControlKind::FolderList || c->kind == ControlKind::FileList;
+        if (c->isPictureButton()) {
+            lastField->push_back(c->name);
+        } else if (c->kind == ControlKind::Button) {
+            buttons.push_back(c->name);
+        } else if (c->kind == ControlKind::TextBox && c->style == ControlStyle::Result) {
+            results.push_back(c->name);
+            lastField = &results;
+        } else if (c->isInput() || isBrowseList) {
+            inputs.push_back(c->name);
+            lastField = &inputs;
+        }
+    }
+    std::vector<std::string> order = std::move(inputs);
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    order.insert(order.end(), results.begin(), results.end());
+    for (const auto& [moved, after] : tabMoves_) {
+        const auto from = std::find(order.begin(), order.end(), moved);
+        if (from == order.end() || std::find(order.begin(), order.end(), after) == order.end())
+            throw std::logic_error(name_ + " cannot tab from " + after + " to " + moved);
+        order.erase(from);
+        order.insert(std::find(order.begin(), order.end(), after) + 1, moved);
+    }
+    return order;
+}
+
+void Form::tabAfter(std::string control, std::string after) {
+    tabMoves_.emplace_back(std::move(control), std::move(after));
 }
 
 Control& Form::add(Control control) {
@@ -114,11 +154,11 @@ Control& Form::addCheckBox(std::string name, std::string caption, TwipsRect rect
 }
 
 Control& Form::addField(const FieldColumn& column, std::string name, std::string label, std::string caption, int top,
-                       std::string text, ControlStyle style) {
+                        std::string text, ControlStyle style) {
     addLabel(label, std::move(caption),
              {column.labelLeft, top - column.labelRise, column.labelWidth, column.labelHeight});
-    return addTextBox(std::move(name), {column.fieldLeft, top, column.fieldWidth, column.fieldHeight},
-                      std::move(label), std::move(text), style);
+    return addTextBox(std::move(name), {column.fieldLeft, top, column.fieldWidth, column.fieldHeight}, std::move(label),
+                      std::move(text), style);
 }
 
 Control& Form::addListField(const FieldColumn& column, std::string name, std::string label, std::string caption,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/control.h"
@@ -47,6 +48,20 @@ public:
     bool enabled() const { return enabled_; }
     const std::string& backgroundPicture() const { return backgroundPicture_; }
 
+    // The order in which Tab moves through the window: the inputs in reading
+    // order, each picture button right after the field it stands beside, then
+    // the captioned buttons, then the result fields (read-only, still reached
+    // so that they can be read out and copied). Forms declare their controls
+    // in reading order; tabAfter() corrects a form where they are not.
+    std::vector<std::string> tabOrder() const;
+    // The button that Enter in a text field presses as if clicked; empty for
+    // none.
+    virtual std::string defaultButton() const { return {}; }
+    // Escape does what the close box does on a dialog and on the locator; on
+    // the menu and a calculation form, whose close box ends the program, it
+    // does nothing.
+    bool closesOnEscape() const { return role_ == FormRole::Dialog || role_ == FormRole::Locator; }
+
     // The load handler, run once right after the form is created.
     virtual void load() {}
     // The window's close box.
@@ -76,13 +91,16 @@ protected:
     Control& addField(const FieldColumn& column, std::string name, std::string label, std::string caption, int top,
                       std::string text = {}, ControlStyle style = ControlStyle::Normal);
     // A label and its list on one row of a column, the list `width` wide.
-    Control& addListField(const FieldColumn& column, std::string name, std::string label, std::string caption,
-                          int top, int width, std::string text);
+    Control& addListField(const FieldColumn& column, std::string name, std::string label, std::string caption, int top,
+                          int width, std::string text);
 
     // Runs `effects` when an item is picked from the list `combo`, between
     // setting its charset font to "Batı" and back to "Türkçe", as every list's
     // click handler does unless its form says otherwise.
     void onPick(Control& combo, std::function<void()> effects);
+
+    // Moves `control` in the Tab order to right after `after`.
+    void tabAfter(std::string control, std::string after);
 
     void setBackgroundPicture(std::string path) { backgroundPicture_ = std::move(path); }
     void setSizeIsInner() { sizeIsInner_ = true; }
@@ -101,6 +119,7 @@ private:
     bool enabled_ = true;
     std::string backgroundPicture_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::pair<std::string, std::string>> tabMoves_;
 };
 
 }  // namespace zedezuva

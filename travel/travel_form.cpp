@@ -125,6 +125,8 @@ void TravelForm::addRightColumn() {
     addButton("Command4", "?", {4515, 3345, 255, 285}).onClick = [this] { railConditionHelpClick(); };
     addListField(kRailCondition, "Combo4", "Label14", "Ray durumu", 3330, 2415,
                  std::string(railConditions().front().text));
+    // The "?" beside the rail condition explains it: Tab reaches it after the list.
+    tabAfter("Command4", "Combo4");
 
     // A field the program can estimate, greyed while its "Tahmin Et" box is
     // ticked; the box is announced with the field it estimates.

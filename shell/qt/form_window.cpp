@@ -20,6 +20,7 @@
 #include "shell/app.h"
 #include "shell/form.h"
 #include "shell/qt/calculation_file_actions.h"
+#include "shell/qt/form_keyboard.h"
 #include "shell/qt/twips.h"
 #include "shell/qt/widget_style.h"
 
@@ -136,6 +137,7 @@ void FormWindow::build() {
         if (control->buddy.empty()) continue;
         if (auto* label = qobject_cast<QLabel*>(widgetFor(control->buddy))) label->setBuddy(widgetFor(control->name));
     }
+    new FormKeyboard(*this, app_, *form_, [this](std::function<void(Form&)> action) { run(std::move(action)); });
 }
 
 QWidget* FormWindow::createWidget(const Control& control) {
@@ -157,7 +159,7 @@ QWidget* FormWindow::createWidget(const Control& control) {
             auto* edit = new QLineEdit(this);
             if (control.style == ControlStyle::Result) {
                 QPalette palette = edit->palette();
-                palette.setColor(QPalette::Text, Qt::red);
+                palette.setColor(QPalette::Text, textColour(ControlStyle::Result));
                 edit->setPalette(palette);
             }
             return edit;
@@ -262,6 +264,8 @@ void FormWindow::connectComboBox(QComboBox* box, const std::string& name) {
     auto choose = [this, name](int index) { run([this, name, index](Form& f) { app_.chooseItem(f, name, index); }); };
     // An item picked from the list: with the mouse, the arrow keys or the wheel.
     connect(box, &QComboBox::activated, this, choose);
+    // A long item picked shows its beginning, as a text the form writes does.
+    if (QLineEdit* edit = box->lineEdit()) connect(box, &QComboBox::activated, edit, [edit] { showBeginning(edit); });
     connect(box, &QComboBox::currentIndexChanged, this, [box](int index) { box->setProperty(kKnownIndex, index); });
     // Assistive technology picks an entry of the list, open or closed, by
     // selecting it without moving the list's cursor there, as the mouse and
@@ -319,12 +323,17 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
             label->setText(qs(control.caption));
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != qs(control.text)) edit->setText(qs(control.text));
+        if (edit->text() != qs(control.text)) {
+            edit->setText(qs(control.text));
+            showBeginning(edit);
+        }
         edit->setReadOnly(control.locked);
         setBackground(edit, QPalette::Base, control.background);
+        tipWholeText(edit);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const QSignalBlocker block(box);
         const QStringList items = toList(control.items);
+        const QString shown = box->currentText();
         if (listOf(box) != items) {
             box->clear();
             box->addItems(items);
@@ -332,6 +341,8 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
         if (box->currentIndex() != control.listIndex) box->setCurrentIndex(control.listIndex);
         if (box->isEditable() && box->currentText() != qs(control.text)) box->setEditText(qs(control.text));
         box->setProperty(kKnownIndex, box->currentIndex());
+        if (QLineEdit* edit = box->lineEdit(); edit && box->currentText() != shown) showBeginning(edit);
+        tipWholeText(box);
         setBackground(box, QPalette::Base, control.background);
         // The edit part is reached on its own by assistive technology: it
         // carries the name of its list.
@@ -354,6 +365,7 @@ void FormWindow::mirrorControl(QWidget* widget, const Control& control) {
             fitCaption(button);
         }
         if (control.kind == ControlKind::Button) setBackground(button, QPalette::Button, control.background);
+        if (control.isPictureButton() && button->toolTip() != accessibleName) button->setToolTip(accessibleName);
         if (button->isCheckable() && button->isChecked() != control.value) button->setChecked(control.value);
         if (!control.picture.empty() && button->property("picturePath").toString() != qs(control.picture)) {
             button->setProperty("picturePath", qs(control.picture));

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "shell/app.h"
+#include "shell/qt/focus_frame_style.h"
 #include "shell/qt/form_window.h"
 
 namespace zedezuva {
 
-WindowHost::WindowHost(App& app) : app_(app) {}
+WindowHost::WindowHost(App& app) : app_(app) {
+    FocusFrameStyle::install();
+}
 
 WindowHost::~WindowHost() {
     for (FormWindow* w : windows_) {

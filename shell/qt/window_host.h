@@ -19,6 +19,7 @@ class FormWindow;
 class WindowHost : public QObject {
     Q_OBJECT
 public:
+    // Gives the application the style that frames the keyboard focus.
     explicit WindowHost(App& app);
     ~WindowHost() override;
 

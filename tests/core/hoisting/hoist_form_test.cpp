@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "form_fixture.h"
+#include "hoisting/hoist_brake_selection_form.h"
 #include "hoisting/hoist_form.h"
 
 namespace zedezuva {
@@ -132,6 +133,29 @@ TEST_F(HoistFixture, TypedReevingThatIsNoItemIsRefusedAndReset) {
     EXPECT_EQ(text("Combo1"), "Tek Donam");
     EXPECT_EQ(text("Text5"), "");
     EXPECT_FALSE(p.app.focusRequest().has_value() && p.focused() != "Form1.Combo1");
+}
+
+// Mended fault: a motor and brake chosen for an earlier calculation stayed
+// beside a new required power, ready to be copied as if they belonged to it.
+TEST_F(HoistFixture, ANewCalculationEmptiesTheChosenMotorAndBrakeARefusedOneKeepsThem) {
+    fill("1000", "300", "0,5");
+    calculate();
+    click("Command4");
+    auto* brakes = dialog<HoistBrakeSelectionForm>();
+    ASSERT_NE(brakes, nullptr);
+    p.app.click(*brakes, "Command2");  // "Kabul Et"
+    const testing::Texts chosen = texts({"Text14", "Text13"});
+    ASSERT_EQ(chosen, (testing::Texts{"7,5", "150"}));
+
+    type("Text1", "x");
+    calculate();
+    EXPECT_EQ(messages(), testing::Messages{"Uyarı: Toplam ağırlık sayısal bir değer olmalı!"});
+    EXPECT_EQ(texts({"Text14", "Text13"}), chosen) << "a refused calculation leaves them";
+
+    type("Text1", "10000");
+    calculate();
+    EXPECT_EQ(text("Text5"), "73,57");
+    EXPECT_EQ(texts({"Text14", "Text13"}), (testing::Texts{"", ""}));
 }
 
 TEST(HoistReeving, ChoiceSetsPictureFromTheWorkingFolderAndEfficiencyDefault) {

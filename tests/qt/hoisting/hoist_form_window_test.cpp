@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/qt/widget_style.h"
 #include "window_fixture.h"
 #include "window_test_registry.h"
 
@@ -55,7 +56,7 @@ private slots:
         auto* power = w.widget<QLineEdit>("Form1", "Text5");
         QCOMPARE(power->text(), QString("7,36"));
         QVERIFY(power->isReadOnly());
-        QCOMPARE(power->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(power->palette().color(QPalette::Text), resultTextColour());
         QCOMPARE(w.widget<QLineEdit>("Form1", "Text7")->text(), QString("63"));
         QVERIFY(brake->isEnabled());
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "shell/qt/widget_style.h"
 #include "window_fixture.h"
 #include "window_test_registry.h"
 
@@ -67,7 +68,7 @@ private slots:
         auto* power = w.widget<QLineEdit>("Form6", "Text5");
         QCOMPARE(power->text(), QString("16,023"));
         QVERIFY(power->isReadOnly());
-        QCOMPARE(power->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(power->palette().color(QPalette::Text), resultTextColour());
         QCOMPARE(w.widget<QComboBox>("Form6", "Combo6")->currentText(), QString("18,5"));
         QCOMPARE(w.widget<QLineEdit>("Form6", "Text13")->text(), QString("0,189"));
     }

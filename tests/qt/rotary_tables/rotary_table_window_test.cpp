@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "shell/qt/widget_style.h"
 #include "window_fixture.h"
 #include "window_test_registry.h"
 
@@ -68,7 +69,7 @@ private slots:
         auto* power = w.widget<QLineEdit>("Form18", "Text5");
         QVERIFY(!power->text().isEmpty());
         QVERIFY(power->isReadOnly());
-        QCOMPARE(power->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(power->palette().color(QPalette::Text), resultTextColour());
         QCOMPARE(w.widget<QLineEdit>("Form18", "Text7")->text(), QString("5"));
         QCOMPARE(w.widget<QComboBox>("Form18", "Combo6")->currentText(), QString("0,18"));
         QVERIFY(!w.widget<QLineEdit>("Form18", "Text13")->text().isEmpty());
