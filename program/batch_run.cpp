@@ -53,9 +53,11 @@ BatchOutcome BatchRun::calculate(const std::filesystem::path& file) {
         return BatchOutcome::BadFile;
     }
     form_ = opened.form;
+    app.takeRefusal();  // only what "Hesapla" refuses counts
     app.click(*form_, "Command1");
     if (const auto refusal = app.takeRefusal()) {
-        errors_ = refusal->form + "." + refusal->control + ": " + refusal->message + "\n";
+        const std::string where = refusal->control.empty() ? refusal->form : refusal->form + "." + refusal->control;
+        errors_ = where + ": " + refusal->message + "\n";
         return BatchOutcome::Refused;
     }
     output_ = calculationFileText(*form_, isoLocalTime(std::time(nullptr)));

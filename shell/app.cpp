@@ -126,6 +126,11 @@ void App::noteRefusal(const Form& form, const Control& control, const std::strin
     refusalMessagePending_ = true;
 }
 
+void App::noteRefusal(const Form& form, const std::string& message) {
+    refusal_ = Refusal{form.name(), {}, message};
+    refusalMessagePending_ = true;
+}
+
 void App::setFocus(Form& form, const Control& control) {
     focus_ = FocusRequest{form.instanceId(), control.name};
 }

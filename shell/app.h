@@ -95,14 +95,17 @@ public:
     std::vector<std::string> calculationMessages(const Form& form) const;
 
     // The last input a handler refused, with its warning: every refusal goes
-    // through ReadNumberField, refuseField or refuseListText, which note it
-    // here. Runs without a window (the command line) read it after a click.
+    // through ReadNumberField, refuseField, refuseListText or the result
+    // guard, which note it here. Runs without a window (the command line)
+    // read it after a click.
     struct Refusal {
         std::string form;
-        std::string control;
+        std::string control;  // empty when the entries as a whole are refused
         std::string message;
     };
     void noteRefusal(const Form& form, const Control& control, const std::string& message);
+    // Entries refused as a whole: too large to compute with.
+    void noteRefusal(const Form& form, const std::string& message);
     std::optional<Refusal> takeRefusal() { return std::exchange(refusal_, std::nullopt); }
 
     struct FocusRequest {

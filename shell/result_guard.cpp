@@ -9,6 +9,7 @@ namespace zedezuva {
 bool allResultsFinite(Form& form, std::initializer_list<double> values, const char* message) {
     for (double v : values) {
         if (!std::isfinite(v)) {
+            form.app().noteRefusal(form, message);
             form.app().message(message, kWarningTitle);
             return false;
         }

@@ -68,6 +68,11 @@ TEST(BatchRun, OutcomesOfRefusedAdvisedAndBadFiles) {
              R"({"Text4": "1", "Text3": "50", "Text1": "20", "Text9": "20", "Text10": "2000", "Text2": "500"})",
              R"(, "dialogs": {"Form12": {"Text1": "-1"}})"),
          BatchOutcome::Refused, "Form12.Text1: a ölçüsü pozitif bir değer olmalı!\n", ""},
+        // Entries too large to compute with are refused as a whole, with no field.
+        {"too large",
+         calculationOf("Form3", R"({"Text1": "10", "Text4": "1,5", "Text3": "1E300", "Text11": "1E300", "Text18": "108",
+                                   "Text17": "25", "Text12": "1E300", "Text2": "400"})"),
+         BatchOutcome::Refused, "Form3: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !\n", ""},
         {"bad", "{\"format\": \"zedezuva-calculation\", \"formatVersion\": 1, \"form\": \"Form1\"}",
          BatchOutcome::BadFile,
          "\"" + (folder.path() / "bad").string() + "\" açılamadı: Dosyada girdiler (\"inputs\") yok.\n", ""},
