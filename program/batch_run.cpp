@@ -53,9 +53,7 @@ BatchOutcome BatchRun::calculate(const std::filesystem::path& file) {
         return BatchOutcome::BadFile;
     }
     form_ = opened.form;
-    app.takeRefusal();  // only what "Hesapla" refuses counts
-    app.click(*form_, "Command1");
-    if (const auto refusal = app.takeRefusal()) {
+    if (const auto refusal = form_->calculate()) {
         const std::string where = refusal->control.empty() ? refusal->form : refusal->form + "." + refusal->control;
         errors_ = where + ": " + refusal->message + "\n";
         return BatchOutcome::Refused;

@@ -32,6 +32,13 @@ void CalculationForm::addCommandButtons(const CommandColumn& column, std::functi
     addButton("Command3", std::move(menuCaption), rect(2)).onClick = [this] { returnToMenu(); };
 }
 
+std::optional<App::Refusal> CalculationForm::calculate() {
+    App& a = app();
+    a.takeRefusal();  // only what this click refuses counts
+    a.click(*this, "Command1");
+    return a.takeRefusal();
+}
+
 void CalculationForm::returnToWorkingFolder() const {
     // The working folder may have gone meanwhile; the pictures then simply
     // come from the copies beside the program.

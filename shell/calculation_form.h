@@ -4,10 +4,12 @@
 // "Ana Menü" and the calculation file it was opened from or saved to.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/app.h"
 #include "shell/form.h"
 
 namespace zedezuva {
@@ -34,6 +36,11 @@ public:
     // to; empty when there is none.
     const std::string& calculationFile() const { return calculationFile_; }
     void setCalculationFile(std::string path) { calculationFile_ = std::move(path); }
+
+    // "Hesapla" run exactly as its button runs it, for a sheet or a batch run
+    // that must never pair inputs with results of other inputs. Returns the
+    // refusal when it refused an input (its warning shown as usual).
+    std::optional<App::Refusal> calculate();
 
     // "Ana Menü": hides and unloads this form and its dialogs, shows the menu.
     void returnToMenu();

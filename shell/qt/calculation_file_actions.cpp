@@ -172,14 +172,23 @@ void CalculationFileActions::open() {
     });
 }
 
+bool CalculationFileActions::calculateFirst() {
+    CalculationForm* calculation = form();
+    if (!calculation) return false;
+    bool refused = true;
+    deliver_([calculation, &refused] { refused = calculation->calculate().has_value(); });
+    // A refusal has shown its warning; the form may also have gone meanwhile.
+    return !refused && form() != nullptr;
+}
+
 void CalculationFileActions::print() {
-    if (CalculationForm* calculation = form())
-        fileActionDialogs().preview(buildCalculationSheet(*calculation, sheetDateTime(std::time(nullptr))), &window_);
+    if (!calculateFirst()) return;
+    fileActionDialogs().preview(buildCalculationSheet(*form(), sheetDateTime(std::time(nullptr))), &window_);
 }
 
 void CalculationFileActions::exportPdf() {
+    if (!calculateFirst()) return;
     CalculationForm* calculation = form();
-    if (!calculation) return;
     const QString chosen = fileActionDialogs().saveFileName(
         &window_, "Föyü PDF olarak kaydet", toQString(proposedFileName(*calculation, ".pdf")), kPdfFilter);
     if (chosen.isEmpty() || !(calculation = form())) return;

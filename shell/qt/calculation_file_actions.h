@@ -66,6 +66,10 @@ private:
     CalculationForm* form() const;
     void save();
     void open();
+    // "Hesapla" as its button runs it, so that a sheet never pairs the inputs
+    // with results of other inputs; false when it refused (its warning shown)
+    // and no sheet is to be made.
+    bool calculateFirst();
     void print();
     void exportPdf();
 

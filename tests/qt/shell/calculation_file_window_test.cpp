@@ -226,11 +226,12 @@ private slots:
             QCoreApplication::processEvents();
         }
 
-        // An entry does what its shortcut does.
+        // An entry does what its shortcut does: on the empty table form its
+        // "Hesapla" refuses the first field, and no sheet is made.
         rightClick(table->widgetFor("Text10"));
         choose(actionsOf(table)->openMenu(), "Yazdır…");
-        QVERIFY(dialogs.previewed);
-        QCOMPARE(QString::fromStdString(dialogs.previewed->caption), QString("DORVAK ZEDEZUVA - Döner Tablalar"));
+        QVERIFY(!dialogs.previewed);
+        QCOMPARE(w.box.take(), std::vector<std::string>{"Uyarı: Tabla çapı sayısal bir değer olmalı!"});
     }
 
     void aFailedSaveIsToldAndACancelledOneDoesNothing() {
@@ -253,6 +254,37 @@ private slots:
         QCOMPARE(dialogs.take().size(), 3);
         QVERIFY(w.box.take().empty());
         QCOMPARE(w.window("Form1"), hoist);
+    }
+
+    void aSheetFirstCalculatesAndARefusalMakesNone() {
+        QTemporaryDir folder;
+        DialogStandIns dialogs;
+        testing::Windows w;
+        fillHoist(w);
+        FormWindow* hoist = w.window("Form1");
+        activate(hoist);
+        QWidget* field = hoist->widgetFor("Text1");
+        field->setFocus();
+
+        // A changed input: the sheet carries the results of the new input.
+        w.type("Form1", "Text1", "2000");
+        press(field, Qt::Key_P);
+        QVERIFY(dialogs.previewed);
+        QCOMPARE(QString::fromStdString(dialogs.previewed->results.at(0).value), QString("14,71"));
+        QCOMPARE(w.widget<QLineEdit>("Form1", "Text5")->text(), QString("14,71"));
+
+        // A refused input: its warning as from the button, and no sheet.
+        dialogs.previewed.reset();
+        w.type("Form1", "Text1", "bin");
+        press(field, Qt::Key_P);
+        QVERIFY(!dialogs.previewed);
+        dialogs.answer = folder.filePath("föy");
+        press(field, Qt::Key_E);
+        QVERIFY(dialogs.take().isEmpty());
+        QVERIFY(!QFile::exists(folder.filePath("föy.pdf")));
+        const std::vector<std::string> refusal{"Uyarı: Toplam ağırlık sayısal bir değer olmalı!"};
+        QCOMPARE(w.box.take(), std::vector<std::string>({refusal[0], refusal[0]}));
+        QCOMPARE(w.widget<QLineEdit>("Form1", "Text5")->text(), QString("14,71"));
     }
 
     void aFormThatADialogHasDisabledWaitsForTheDialog() {
