@@ -5,10 +5,11 @@
 
 #include "conveyors/capacity_calc.h"
 #include "conveyors/conveyor_form.h"
-#include "shell/read_number_field.h"
-#include "shell/result_guard.h"
 #include "shell/app.h"
 #include "shell/number_text.h"
+#include "shell/path_text.h"
+#include "shell/read_number_field.h"
+#include "shell/result_guard.h"
 
 namespace zedezuva {
 
@@ -61,7 +62,7 @@ ConveyorCapacityForm::ConveyorCapacityForm(App& app)
 
 void ConveyorCapacityForm::load() {
     std::error_code ec;
-    uygpath_ = std::filesystem::current_path(ec).string();
+    uygpath_ = pathText(std::filesystem::current_path(ec));
     for (const ConveyorMaterial& m : conveyorMaterials()) control("Combo1").items.emplace_back(m.text);
     for (const TroughShapeEntry& s : troughShapes()) control("Combo2").items.emplace_back(s.text);
     for (const BeltWidth& w : beltWidths()) control("Combo3").items.emplace_back(w.text);
@@ -86,7 +87,7 @@ void ConveyorCapacityForm::shapeClick() {
     Control& shapeBox = control("Combo2");
     shapeBox.fontName = "Batı";
     std::error_code ec;
-    std::filesystem::current_path(uygpath_, ec);
+    std::filesystem::current_path(textPath(uygpath_), ec);
     if (const TroughShapeEntry* shape = findTroughShape(shapeBox.text)) {
         control("Picture1").picture = app().picturePath(shape->picture);
         switch (shape->shape) {

@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
+#include "shell/path_text.h"
 
 namespace zedezuva {
 
@@ -48,8 +49,8 @@ constexpr const char* kLoadingInfo =
 // only when they are missing is the usual lookup tried.
 std::string designPicture(const App& app, const char* fileName) {
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::path(app.programFolder()) / fileName;
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : app.picturePath(fileName);
+    const std::filesystem::path path = textPath(app.programFolder()) / fileName;
+    return std::filesystem::is_regular_file(path, ec) ? pathText(path) : app.picturePath(fileName);
 }
 
 void enableInput(Control& c, bool enabled) {

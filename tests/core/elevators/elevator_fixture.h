@@ -12,10 +12,6 @@
 
 namespace zedezuva::testing {
 
-inline void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
-    *out << shown.title << ": " << shown.text;
-}
-
 using Shown = RecordingMessageBox::Shown;
 using Messages = std::vector<Shown>;
 

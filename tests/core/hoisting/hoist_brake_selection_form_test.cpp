@@ -12,12 +12,6 @@
 #include "shell/motor_brake_data.h"
 
 namespace zedezuva {
-namespace testing {
-void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
-    *out << shown.title << ": " << shown.text;
-}
-}  // namespace testing
-
 namespace {
 
 using testing::Program;
