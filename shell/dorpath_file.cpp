@@ -65,12 +65,14 @@ std::optional<std::string> codePageText(std::wstring_view text, UINT codePage) {
     return bytes;
 }
 
+// The ANSI code page by its number: on a system set to UTF-8 it is CP_UTF8,
+// which takes no best-fit flags.
 std::string textFromFile(std::string_view bytes) {
-    return codePageText(wideText(bytes, CP_ACP), CP_UTF8).value_or(std::string());
+    return codePageText(wideText(bytes, GetACP()), CP_UTF8).value_or(std::string());
 }
 
 std::optional<std::string> fileBytesOf(const fs::path& path) {
-    return codePageText(path.wstring(), CP_ACP);
+    return codePageText(path.wstring(), GetACP());
 }
 
 #else

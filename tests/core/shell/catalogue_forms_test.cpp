@@ -7,6 +7,7 @@
 #include "program_fixture.h"
 #include "shell/calculation_form.h"
 #include "shell/catalogue_launcher.h"
+#include "shell/file_listing.h"
 #include "shell/locator_form.h"
 #include "shell/path_text.h"
 #include "shell/process_starter.h"
@@ -184,6 +185,38 @@ TEST_F(CatalogueFixture, MainMenuUnloadsAnOpenLocatorAndReturnsToTheWorkingFolde
     EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form2"});
     EXPECT_EQ(fs::current_path(), work);
 }
+
+#ifdef _WIN32
+// The locator on Windows lists the drives that exist by letter, with the
+// working folder's drive chosen; another drive opens at its current folder.
+TEST_F(CatalogueFixture, LocatorListsTheDrivesByLetter) {
+    p.app.click(*hoist, "Command2");
+    LocatorForm& form = *locator();
+    const Control& drives = form.control("Drive1");
+    std::vector<std::string> existing;
+    for (const fs::path& d : listDrives()) existing.push_back(pathText(d));
+    EXPECT_EQ(drives.items, existing);
+    ASSERT_GE(drives.listIndex, 0);
+    const std::string workDrive = drives.items[static_cast<std::size_t>(drives.listIndex)];
+    EXPECT_EQ(workDrive, pathText(work.root_path()));  // e.g. "C:\"
+    EXPECT_EQ(form.control("Dir1").items.front(), pathText(work));
+
+    const auto other = std::find_if(drives.items.begin(), drives.items.end(), [&](const std::string& d) {
+        std::error_code error;
+        return d != workDrive && fs::is_directory(textPath(d), error);
+    });
+    if (other != drives.items.end()) {
+        const std::string drive = *other;
+        p.app.chooseItem(form, "Drive1", static_cast<int>(other - drives.items.begin()));
+        EXPECT_EQ(pathText(form.folder().root_path()), drive);
+        EXPECT_EQ(fs::current_path(), form.folder());
+        EXPECT_EQ(form.control("Dir1").items.front(), pathText(form.folder()));
+        EXPECT_EQ(form.control("File1").items, listMatchingFiles(form.folder()));
+    }
+    p.app.closeBox(form);
+    EXPECT_EQ(fs::current_path(), work);
+}
+#endif
 
 // The working folder is kept as UTF-8 text, Turkish letters and all; its
 // first two characters are the drive (on Windows the drive letter and colon).
