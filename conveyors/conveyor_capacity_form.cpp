@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/list_table.h"
 #include "shell/number_text.h"
+#include "shell/path_text.h"
 #include "shell/read_number_field.h"
 #include "shell/result_guard.h"
 
@@ -52,7 +53,7 @@ ConveyorCapacityForm::ConveyorCapacityForm(App& app)
 
 void ConveyorCapacityForm::load() {
     std::error_code ec;
-    uygpath_ = std::filesystem::current_path(ec).string();
+    uygpath_ = pathText(std::filesystem::current_path(ec));
     fillList(control("Combo1"), conveyorMaterials());
     fillList(control("Combo2"), troughShapes());
     fillList(control("Combo3"), beltWidths());
@@ -72,7 +73,7 @@ void ConveyorCapacityForm::setInput(const char* name, bool enabled) {
 // Runs when a shape is picked from its list.
 void ConveyorCapacityForm::shapeClick() {
     std::error_code ec;
-    std::filesystem::current_path(uygpath_, ec);
+    std::filesystem::current_path(textPath(uygpath_), ec);
     if (const TroughShapeEntry* shape = findItem(troughShapes(), control("Combo2").text)) {
         control("Picture1").picture = app().picturePath(shape->picture);
         switch (shape->shape) {

@@ -14,6 +14,7 @@
 #include "shell/process_starter.h"
 #include "shell/program_folders.h"
 #include "shell/qt/qt_message_box.h"
+#include "shell/qt/qt_path.h"
 #include "shell/qt/sheet_printer.h"
 #include "shell/qt/window_host.h"
 
@@ -30,10 +31,6 @@ void keepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& me
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
-std::filesystem::path toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 int usageError(const QString& message) {
     std::cerr << message.toStdString() << "\n";
     return kBadCommandLine;
@@ -42,7 +39,7 @@ int usageError(const QString& message) {
 // `--calculate FILE` and `--sheet FILE [-o OUT.pdf]`.
 int runWithoutWindow(const std::string& pictures, const QString& file, bool sheet, const QString& output) {
     zedezuva::BatchRun run(pictures);
-    const zedezuva::BatchOutcome outcome = run.calculate(toPath(file));
+    const zedezuva::BatchOutcome outcome = run.calculate(zedezuva::toPath(file));
     std::cerr << run.errors();
     if (outcome != zedezuva::BatchOutcome::Calculated) return static_cast<int>(outcome);
     if (!sheet) {
@@ -50,7 +47,7 @@ int runWithoutWindow(const std::string& pictures, const QString& file, bool shee
         return 0;
     }
     const QString pdf =
-        output.isEmpty() ? QFile::decodeName(toPath(file).replace_extension(".pdf").string().c_str()) : output;
+        output.isEmpty() ? zedezuva::toQString(zedezuva::toPath(file).replace_extension(".pdf")) : output;
     if (zedezuva::renderSheetToPdf(run.sheet(), pdf)) return 0;
     std::cerr << "\"" << pdf.toStdString() << "\" yazılamadı.\n";
     return kSheetNotWritten;
@@ -119,7 +116,7 @@ int main(int argc, char* argv[]) {
     host.deliver([&app] { app.start(); });
     // A file given opens as Ctrl+O opens it; a bad one is told over the menu.
     if (!files.isEmpty()) {
-        const std::filesystem::path file = toPath(files.front());
+        const std::filesystem::path file = zedezuva::toPath(files.front());
         host.deliver([&app, &file] {
             const zedezuva::OpenedCalculation opened = zedezuva::openCalculation(app, file);
             if (!opened.form) app.message(opened.error, zedezuva::kApplicationTitle);

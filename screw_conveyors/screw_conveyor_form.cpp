@@ -10,6 +10,7 @@
 #include "shell/list_table.h"
 #include "shell/locator_form.h"
 #include "shell/number_text.h"
+#include "shell/path_text.h"
 
 namespace zedezuva {
 
@@ -44,8 +45,8 @@ constexpr const char* kLoadingInfo =
 // only when they are missing is the usual lookup tried.
 std::string designPicture(const App& app, const char* fileName) {
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::path(app.programFolder()) / fileName;
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : app.picturePath(fileName);
+    const std::filesystem::path path = textPath(app.programFolder()) / fileName;
+    return std::filesystem::is_regular_file(path, ec) ? pathText(path) : app.picturePath(fileName);
 }
 
 void enableInput(Control& c, bool enabled) {

@@ -2,6 +2,7 @@
 
 #include "shell/catalogue_launcher.h"
 #include "shell/main_menu_form.h"
+#include "shell/path_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -143,10 +144,10 @@ std::optional<App::FocusRequest> App::takeFocusRequest() {
 
 std::string App::picturePath(std::string_view fileName) const {
     std::error_code ec;
-    fs::path local = fs::current_path(ec) / fs::path(fileName);
-    if (!ec && fs::is_regular_file(local, ec)) return local.string();
-    fs::path beside = fs::path(programFolder_) / fs::path(fileName);
-    if (fs::is_regular_file(beside, ec)) return beside.string();
+    fs::path local = fs::current_path(ec) / textPath(fileName);
+    if (!ec && fs::is_regular_file(local, ec)) return pathText(local);
+    fs::path beside = textPath(programFolder_) / textPath(fileName);
+    if (fs::is_regular_file(beside, ec)) return pathText(beside);
     return {};
 }
 

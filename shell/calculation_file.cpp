@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/app.h"
+#include "shell/path_text.h"
 #include "shell/atomic_file.h"
 #include "shell/calculation_form.h"
 #include "shell/main_menu_form.h"
@@ -65,7 +66,7 @@ Json resultsOf(const Form& form) {
 }
 
 std::string quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
+    return "\"" + pathText(path) + "\"";
 }
 
 // The system's reason for a failed save or read, in the program's language.
@@ -328,18 +329,18 @@ std::optional<std::string> saveCalculation(CalculationForm& form, const fs::path
         return quoted(path) + " kaydedilemedi: " + systemReason(error, true) + ".";
     std::error_code ignored;
     const fs::path absolute = fs::absolute(path, ignored);
-    form.setCalculationFile((absolute.empty() ? path : absolute).string());
+    form.setCalculationFile(pathText(absolute.empty() ? path : absolute));
     return std::nullopt;
 }
 
 fs::path proposedFileName(const CalculationForm& form, std::string_view extension) {
-    if (!form.calculationFile().empty()) return fs::path(form.calculationFile()).replace_extension(extension);
+    if (!form.calculationFile().empty()) return textPath(form.calculationFile()).replace_extension(extension);
     const std::string& caption = form.caption();
     const auto dash = caption.rfind(" - ");
     std::string name = dash == std::string::npos ? caption : caption.substr(dash + 3);
     // A caption's slash would make a folder of it.
     std::replace(name.begin(), name.end(), '/', '-');
-    return fs::path(form.uygpath()) / (name + std::string(extension));
+    return textPath(form.uygpath()) / textPath(name + std::string(extension));
 }
 
 OpenedCalculation openCalculation(App& app, const fs::path& path) {
@@ -375,7 +376,7 @@ OpenedCalculation openCalculation(App& app, const fs::path& path) {
 
     std::error_code ignored;
     const fs::path absolute = fs::absolute(path, ignored);
-    form->setCalculationFile((absolute.empty() ? path : absolute).string());
+    form->setCalculationFile(pathText(absolute.empty() ? path : absolute));
     return {form, {}};
 }
 

@@ -6,6 +6,7 @@
 #include "shell/catalogue_launcher.h"
 #include "shell/locator_form.h"
 #include "shell/main_menu_form.h"
+#include "shell/path_text.h"
 
 namespace zedezuva {
 
@@ -16,7 +17,7 @@ CalculationForm::CalculationForm(App& app, std::string_view name, std::string ca
     : Form(app, name, std::move(caption), size, FormRole::Calculation), ownedDialogs_(std::move(ownedDialogs)) {
     // A form object is made when the form is loaded.
     std::error_code ec;
-    uygpath_ = fs::current_path(ec).string();
+    uygpath_ = pathText(fs::current_path(ec));
     uygdrive_ = uygpath_.substr(0, 2);
 }
 
@@ -43,7 +44,7 @@ void CalculationForm::returnToWorkingFolder() const {
     // The working folder may have gone meanwhile; the pictures then simply
     // come from the copies beside the program.
     std::error_code ec;
-    fs::current_path(uygpath_, ec);
+    fs::current_path(textPath(uygpath_), ec);
 }
 
 void CalculationForm::returnToMenu() {
@@ -57,7 +58,7 @@ void CalculationForm::returnToMenu() {
 }
 
 void CalculationForm::selectFromCatalogue() {
-    const LaunchResult result = launchCatalogue(uygpath_, app().processStarter(), app().catalogueFolder());
+    const LaunchResult result = launchCatalogue(textPath(uygpath_), app().processStarter(), app().catalogueFolder());
     switch (result.outcome) {
         case LaunchOutcome::Started: return;
         case LaunchOutcome::StartFailed: app().message(startFailedMessage(result), kWarningTitle); return;

@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/calculation_form.h"
 #include "shell/dialog_form.h"
+#include "shell/path_text.h"
 #include "shell/program_version.h"
 
 namespace zedezuva {
@@ -101,7 +102,7 @@ CalculationSheet buildCalculationSheet(CalculationForm& form, std::string dateTi
     sheet.caption = form.caption();
     sheet.dateTime = std::move(dateTime);
     if (!form.calculationFile().empty())
-        sheet.fileName = std::filesystem::path(form.calculationFile()).filename().string();
+        sheet.fileName = pathText(textPath(form.calculationFile()).filename());
     for (const auto& control : form.controls()) {
         if (control->kind == ControlKind::PictureBox && control->visible && !control->picture.empty()) {
             sheet.picturePath = control->picture;

@@ -5,6 +5,7 @@
 
 #include "shell/dorpath_file.h"
 #include "shell/file_listing.h"
+#include "shell/path_text.h"
 
 namespace zedezuva {
 
@@ -29,15 +30,17 @@ private:
 
 // The folder of a stored program path: the path less its last 9 characters,
 // which must be the separator and "Tovu.exe". A relative path is taken from
-// the working folder.
+// the working folder. A program in the top folder of a drive ("c:\Tovu.exe")
+// lies in that drive's root, not in the drive's current folder ("c:").
 std::optional<fs::path> storedProgramFolder(const fs::path& workingFolder, const std::string& stored) {
     const std::size_t tailLength = kCatalogueProgramName.size() + 1;
     if (stored.size() < tailLength) return std::nullopt;
     const std::string_view tail = std::string_view(stored).substr(stored.size() - tailLength);
     if (tail.front() != kStoredPathSeparator || tail.substr(1) != kCatalogueProgramName) return std::nullopt;
     std::string folder = stored.substr(0, stored.size() - tailLength);
-    if (folder.empty()) folder = kStoredPathSeparator;  // the program lies in the root folder
-    return workingFolder / fs::path(folder);
+    const bool driveOnly = folder.size() == 2 && folder.back() == ':' && kStoredPathSeparator == '\\';
+    if (folder.empty() || driveOnly) folder += kStoredPathSeparator;  // the program lies in the root folder
+    return workingFolder / textPath(folder);
 }
 
 // Asks the folder's listing for a file named exactly "Tovu.exe"; on a file
@@ -59,14 +62,16 @@ LaunchResult startIn(const fs::path& folder, ProcessStarter& starter) {
     std::error_code error;
     fs::current_path(folder, error);
     if (!error) error = starter.start(program, folder);
-    if (error) return {LaunchOutcome::StartFailed, program, error.message()};
+    if (error) return {LaunchOutcome::StartFailed, program, startFailureReason(error)};
     return {LaunchOutcome::Started, program, {}};
 }
 
 }  // namespace
 
 std::string startFailedMessage(const LaunchResult& result) {
-    return "Tovu.exe başlatılamadı: " + result.program.string();
+    std::string message = "Tovu.exe başlatılamadı: " + pathText(result.program);
+    if (!result.reason.empty()) message += "\n" + result.reason;
+    return message;
 }
 
 LaunchResult launchCatalogue(const fs::path& workingFolder, ProcessStarter& starter, const fs::path& defaultFolder) {
@@ -84,7 +89,8 @@ LaunchResult launchCatalogue(const fs::path& workingFolder, ProcessStarter& star
 
 LocatorChoice saveLocatorChoice(const fs::path& workingFolder, const fs::path& folder, std::string_view fileName) {
     if (!isCatalogueProgramName(fileName)) return LocatorChoice::Ignored;
-    if (writeStoredProgramPath(workingFolder, folder / fileName)) return LocatorChoice::SaveFailed;
+    if (writeStoredProgramPath(workingFolder, (folder / textPath(fileName)).make_preferred()))
+        return LocatorChoice::SaveFailed;
     return LocatorChoice::Saved;
 }
 

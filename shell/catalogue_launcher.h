@@ -32,11 +32,11 @@ enum class LaunchOutcome {
 struct LaunchResult {
     LaunchOutcome outcome;
     std::filesystem::path program;  // started or tried; empty for ShowLocator
-    std::string reason;             // the system's reason, for StartFailed
+    std::string reason;             // the system's reason, for StartFailed (UTF-8)
 };
 
 // The warning box text after StartFailed: "Tovu.exe başlatılamadı: " and
-// the program path.
+// the program path, and on the next line the reason.
 std::string startFailedMessage(const LaunchResult& result);
 
 // "Seç" of every calculation form. Tries the path stored in dorpath.txt of

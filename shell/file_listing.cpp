@@ -6,12 +6,19 @@
 #include <sstream>
 
 #include "shell/catalogue_launcher.h"
+#include "shell/path_text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace zedezuva {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifndef _WIN32
 
 // File systems that hold no user files: kernel interfaces, memory-only
 // mounts and read-only package images.
@@ -43,6 +50,8 @@ std::string decodeMountPoint(std::string_view field) {
     return decoded;
 }
 
+#endif
+
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -63,14 +72,85 @@ std::vector<std::string> listNames(const fs::path& folder, Accept accept) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::string name = entry->path().filename().string();
+        std::string name = pathText(entry->path().filename());
         if (accept(*entry, name)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), nameBefore);
     return names;
 }
 
+// Two parts of a path name the same folder: on Windows letter case does not
+// count.
+bool samePart(const fs::path& a, const fs::path& b) {
+#ifdef _WIN32
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+#else
+    return a == b;
+#endif
+}
+
+// The parts of a path that lead `drive` into `folder`, or none when the
+// drive does not hold the folder.
+std::size_t depthIn(const fs::path& folder, const fs::path& drive) {
+    std::size_t depth = 0;
+    auto at = folder.begin();
+    for (const fs::path& part : drive) {
+        if (part.empty()) continue;  // a trailing separator
+        if (at == folder.end() || !samePart(part, *at)) return 0;
+        ++at;
+        ++depth;
+    }
+    return depth;
+}
+
 }  // namespace
+
+fs::path driveOfFolder(const fs::path& folder, const std::vector<fs::path>& drives) {
+    fs::path best = folder.root_path();
+    std::size_t bestDepth = 0;
+    for (const fs::path& drive : drives) {
+        const std::size_t depth = depthIn(folder, drive);
+        if (depth > bestDepth) {
+            best = drive;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+#ifdef _WIN32
+
+std::vector<fs::path> listDrives() {
+    std::vector<fs::path> drives;
+    const DWORD present = GetLogicalDrives();
+    for (int letter = 0; letter < 26; ++letter) {
+        if (present & (DWORD{1} << letter))
+            drives.emplace_back(std::wstring{static_cast<wchar_t>(L'A' + letter), L':', L'\\'});
+    }
+    return drives;
+}
+
+fs::path driveFolder(const fs::path& drive) {
+    // "C:" alone names the current folder of drive C.
+    const std::wstring name = drive.root_name().wstring();
+    std::wstring folder(MAX_PATH, L'\0');
+    DWORD length = GetFullPathNameW(name.c_str(), static_cast<DWORD>(folder.size()), folder.data(), nullptr);
+    if (length >= folder.size()) {
+        folder.resize(length);
+        length = GetFullPathNameW(name.c_str(), static_cast<DWORD>(folder.size()), folder.data(), nullptr);
+    }
+    if (name.empty() || length == 0 || length >= folder.size()) return drive;
+    folder.resize(length);
+    // Without the separator at its end, as the other folders.
+    const fs::path result(folder);
+    return result.has_relative_path() && !result.has_filename() ? result.parent_path() : result;
+}
+
+#else
+
+fs::path driveFolder(const fs::path& drive) {
+    return drive;
+}
 
 std::vector<fs::path> listDrives(const fs::path& mountTable) {
     std::vector<std::string> mountPoints;
@@ -90,6 +170,8 @@ std::vector<fs::path> listDrives(const fs::path& mountTable) {
     drives.insert(drives.end(), mountPoints.begin(), mountPoints.end());
     return drives;
 }
+
+#endif
 
 std::vector<std::string> listSubfolders(const fs::path& folder) {
     return listNames(folder, [](const fs::directory_entry& entry, const std::string&) {

@@ -6,6 +6,7 @@
 #include "shell/catalogue_launcher.h"
 #include "shell/file_listing.h"
 #include "shell/list_table.h"
+#include "shell/path_text.h"
 
 namespace zedezuva {
 
@@ -17,18 +18,6 @@ namespace {
 // leads up to its parent (except at the top of a drive), then come its
 // subfolders.
 constexpr const char* kParentEntry = "..";
-
-fs::path driveOf(const fs::path& folder, const std::vector<fs::path>& drives) {
-    fs::path best = folder.root_path();
-    for (const fs::path& drive : drives) {
-        const std::string d = drive.string();
-        const std::string f = folder.string();
-        const bool contains =
-            f.compare(0, d.size(), d) == 0 && (f.size() == d.size() || d.back() == '/' || f[d.size()] == '/');
-        if (contains && d.size() > best.string().size()) best = drive;
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -48,12 +37,12 @@ LocatorForm::LocatorForm(App& app) : Form(app, kName, "Tovu.exe bulunamadı", {0
 void LocatorForm::load() {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
-    uygpath_ = current.string();
+    uygpath_ = pathText(current);
     Control& drives = control("Drive1");
     const std::vector<fs::path> mounted = listDrives();
-    for (const fs::path& d : mounted) drives.items.push_back(d.string());
+    for (const fs::path& d : mounted) drives.items.push_back(pathText(d));
     const std::span<const std::string> entries(drives.items);
-    if (const std::string* drive = findItem(entries, driveOf(current, mounted).string())) {
+    if (const std::string* drive = findItem(entries, pathText(driveOfFolder(current, mounted)))) {
         drives.listIndex = static_cast<int>(drive - entries.data());
     }
     showFolder(current);
@@ -63,21 +52,21 @@ void LocatorForm::closeBox() {
     // Browsing moved the current folder along; the forms load their pictures
     // from the working folder, so go back there.
     std::error_code ec;
-    fs::current_path(uygpath_, ec);
+    fs::current_path(textPath(uygpath_), ec);
     app().unload(*this);
 }
 
 void LocatorForm::driveChange() {
     const Control& drives = control("Drive1");
     if (drives.listIndex < 0) return;
-    showFolder(drives.items[static_cast<std::size_t>(drives.listIndex)]);
+    showFolder(driveFolder(textPath(drives.items[static_cast<std::size_t>(drives.listIndex)])));
 }
 
 void LocatorForm::folderDoubleClick() {
     const Control& folders = control("Dir1");
     if (folders.listIndex <= 0) return;
     const std::string& entry = folders.items[static_cast<std::size_t>(folders.listIndex)];
-    showFolder(entry == kParentEntry ? folder_.parent_path() : folder_ / entry);
+    showFolder(entry == kParentEntry ? folder_.parent_path() : folder_ / textPath(entry));
 }
 
 void LocatorForm::showFolder(const fs::path& folder) {
@@ -86,7 +75,7 @@ void LocatorForm::showFolder(const fs::path& folder) {
     if (ec) return;  // a folder that cannot be opened leaves the lists as they are
     folder_ = folder;
     Control& folders = control("Dir1");
-    folders.items = {folder_.string()};
+    folders.items = {pathText(folder_)};
     if (folder_ != folder_.root_path()) folders.items.emplace_back(kParentEntry);
     for (const std::string& sub : listSubfolders(folder_)) folders.items.push_back(sub);
     folders.listIndex = 0;
@@ -99,7 +88,7 @@ void LocatorForm::fileClick() {
     const Control& files = control("File1");
     if (files.listIndex < 0) return;
     const std::string& name = files.items[static_cast<std::size_t>(files.listIndex)];
-    switch (saveLocatorChoice(uygpath_, folder_, name)) {
+    switch (saveLocatorChoice(textPath(uygpath_), folder_, name)) {
         case LocatorChoice::Ignored: return;
         case LocatorChoice::Saved:
             app().message(std::string(kRestartMessage), kApplicationTitle);
@@ -107,7 +96,7 @@ void LocatorForm::fileClick() {
             return;
         case LocatorChoice::SaveFailed:
             // The choice could not be stored: say so and let the user try again.
-            app().message("dorpath.txt dosyası yazılamadı: " + (fs::path(uygpath_) / "dorpath.txt").string(),
+            app().message("dorpath.txt dosyası yazılamadı: " + pathText(textPath(uygpath_) / "dorpath.txt"),
                           kWarningTitle);
             return;
     }

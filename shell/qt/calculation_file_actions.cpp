@@ -18,6 +18,8 @@
 #include "shell/calculation_form.h"
 #include "shell/message_box.h"
 #include "shell/qt/form_window.h"
+#include "shell/path_text.h"
+#include "shell/qt/qt_path.h"
 #include "shell/qt/sheet_printer.h"
 
 namespace zedezuva {
@@ -26,14 +28,6 @@ namespace {
 
 constexpr const char* kCalculationFilter = "ZEDEZUVA hesabı (*.zedezuva)";
 constexpr const char* kPdfFilter = "PDF belgesi (*.pdf)";
-
-std::filesystem::path toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString toQString(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 // A name typed without the extension gets it.
 QString withExtension(QString path, const QString& extension) {
@@ -161,7 +155,7 @@ void CalculationFileActions::save() {
 
 void CalculationFileActions::open() {
     const CalculationForm* calculation = form();
-    const QString folder = calculation ? QString::fromStdString(calculation->uygpath()) : QDir::currentPath();
+    const QString folder = calculation ? toQString(textPath(calculation->uygpath())) : QDir::currentPath();
     const QString chosen = fileActionDialogs().openFileName(&window_, "Hesap dosyası aç", folder, kCalculationFilter);
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = toPath(chosen);

@@ -18,10 +18,6 @@
 
 namespace zedezuva::testing {
 
-inline void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
-    *out << shown.title << ": " << shown.text;
-}
-
 using Shown = RecordingMessageBox::Shown;
 // Message boxes shown, each as "title: text".
 using Messages = std::vector<std::string>;

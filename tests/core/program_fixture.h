@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +25,11 @@ public:
     void show(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
     std::vector<Shown> shown;
 };
+
+// A box in test failures: "title: text".
+inline void PrintTo(const RecordingMessageBox::Shown& shown, std::ostream* out) {
+    *out << shown.title << ": " << shown.text;
+}
 
 // The whole program, started, without windows.
 struct Program {

@@ -1,11 +1,27 @@
 #pragma once
 
+// Test folders: a fresh temporary folder, and a current folder for the life of a test.
+
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
 
 namespace zedezuva::testing {
+
+// The id of this test process, which keeps its folders apart from those of
+// another run.
+inline int processId() {
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return static_cast<int>(::getpid());
+#endif
+}
 
 // Makes a folder the current one for the life of a test and restores the old one.
 class CurrentFolder {
@@ -25,7 +41,7 @@ public:
     TempFolder() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("zedezuva-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+                ("zedezuva-test-" + std::to_string(processId()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

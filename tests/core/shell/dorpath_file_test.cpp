@@ -6,8 +6,14 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "shell/path_text.h"
 #include "temp_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace zedezuva {
 namespace {
@@ -27,7 +33,7 @@ protected:
 
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(pathText(entry.path().filename()));
         return names;
     }
 
@@ -60,12 +66,38 @@ TEST(DorpathParse, TakesTheFirstFieldOfTheFirstLine) {
 }
 
 TEST_F(DorpathFileTest, WritesOneQuotedLineAndReadsItBack) {
-    const fs::path program = "/home/ayşe/Program Dosyaları/DORVAK Tövü ş/Tovu.exe";
-    ASSERT_FALSE(writeStoredProgramPath(folder_, program));
-    EXPECT_EQ(fileBytes(), "\"" + program.string() + "\"\r\n");
-    EXPECT_EQ(readStoredProgramPath(folder_), program.string());
+#ifdef _WIN32
+    // A drive letter and backslashes; the Turkish letters in code page 1254.
+    const std::string program = "C:\\Kullanıcılar\\ayşe\\DORVAK Tövü ğüşıöçİ\\Tovu.exe";
+    const std::string bytes =
+        "C:\\Kullan\xFD"
+        "c\xFDlar\\ay\xFE"
+        "e\\DORVAK T\xF6v\xFC \xF0\xFC\xFE\xFD\xF6\xE7\xDD\\Tovu.exe";
+#else
+    const std::string program = "/home/ayşe/Program Dosyaları/DORVAK Tövü ğüşıöçİ/Tovu.exe";
+    const std::string bytes = program;  // UTF-8, as the system's text files
+#endif
+    ASSERT_FALSE(writeStoredProgramPath(folder_, textPath(program)));
+    EXPECT_EQ(fileBytes(), "\"" + bytes + "\"\r\n");
+    EXPECT_EQ(readStoredProgramPath(folder_), program);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"dorpath.txt"});  // no temporary file remains
 }
+
+#ifdef _WIN32
+// The Windows tests run with the Turkish regional settings of the users'
+// machines, whose plain text files are in code page 1254.
+TEST(WindowsCodePage, IsTheTurkishOne) {
+    EXPECT_EQ(GetACP(), 1254u);
+}
+
+// A dorpath.txt written on a user's machine by an earlier version.
+TEST_F(DorpathFileTest, ReadsTheFileOfAnExistingInstallation) {
+    putFile(
+        "\"D:\\Program Dosyalar\xFD\\DORVAK \xDE"
+        "ube \xF0\\Tovu.exe\"\r\n");
+    EXPECT_EQ(readStoredProgramPath(folder_), "D:\\Program Dosyaları\\DORVAK Şube ğ\\Tovu.exe");
+}
+#endif
 
 TEST_F(DorpathFileTest, ReplacesTheWholeFile) {
     putFile("\"/a/much/longer/previous/location/Tovu.exe\"\r\nsecond line\r\n");
@@ -76,8 +108,12 @@ TEST_F(DorpathFileTest, ReplacesTheWholeFile) {
 
 TEST_F(DorpathFileTest, RefusesPathsThatCannotBeReadBack) {
     putFile("\"/old/Tovu.exe\"\r\n");
-    for (const char* program : {"/a\"b/Tovu.exe", "/a\nb/Tovu.exe", "/a\rb/Tovu.exe", ""}) {
-        EXPECT_EQ(writeStoredProgramPath(folder_, program), std::errc::invalid_argument);
+    std::vector<std::string> programs{"/a\"b/Tovu.exe", "/a\nb/Tovu.exe", "/a\rb/Tovu.exe", ""};
+#ifdef _WIN32
+    programs.push_back("C:\\Ωμέγα\\Tovu.exe");  // letters that code page 1254 lacks
+#endif
+    for (const std::string& program : programs) {
+        EXPECT_EQ(writeStoredProgramPath(folder_, textPath(program)), std::errc::invalid_argument) << program;
         EXPECT_EQ(fileBytes(), "\"/old/Tovu.exe\"\r\n");
     }
 }

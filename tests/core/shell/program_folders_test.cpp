@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "shell/path_text.h"
 #include "temp_folder.h"
 
 namespace zedezuva {
@@ -22,6 +23,19 @@ TEST(PictureFolder, InstalledProgramUsesItsDataFolderElseTheFolderBesideIt) {
     const fs::path data = root.path() / "usr" / "share" / "zedezuva";
     fs::create_directories(data);
     EXPECT_EQ(pictureFolder(bin.string(), "../share/zedezuva"), data.string());
+}
+
+// Folder names are UTF-8 texts on every platform (on Windows the program's
+// pictures lie beside the .exe, wherever the user unpacked it).
+TEST(PictureFolder, FolderWithTurkishLetters) {
+    testing::TempFolder root;
+    const fs::path unpacked = root.path() / textPath("Programlar ğüşıöçİ") / "zedezuva";
+    fs::create_directories(unpacked);
+    EXPECT_EQ(pictureFolder(pathText(unpacked), ""), pathText(unpacked));
+    EXPECT_EQ(pictureFolder(pathText(unpacked), "../share/zedezuva"), pathText(unpacked));
+    fs::create_directories(unpacked / "share" / "zedezuva");
+    EXPECT_EQ(pictureFolder(pathText(unpacked), "share/zedezuva"),
+              pathText((unpacked / "share" / "zedezuva").lexically_normal()));
 }
 
 }  // namespace
