@@ -26,10 +26,17 @@ std::error_code lastError() {
 }  // namespace
 
 std::error_code replaceFileContents(const fs::path& target, std::string_view bytes) {
+    // Windows tells a folder in the target's place, or a file in its
+    // folder's place, only as a denied access: told here as POSIX does.
+    std::error_code ignored;
+    if (fs::is_directory(target, ignored)) return std::make_error_code(std::errc::is_a_directory);
+    const fs::file_status folder = fs::status(target.parent_path().empty() ? "." : target.parent_path(), ignored);
+    if (!fs::exists(folder)) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!fs::is_directory(folder)) return std::make_error_code(std::errc::not_a_directory);
     fs::path temp = target;
     temp += L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     FILE* file = _wfopen(temp.c_str(), L"wbx");
-    if (file == nullptr) return std::make_error_code(std::errc::io_error);
+    if (file == nullptr) return {errno != 0 ? errno : EIO, std::generic_category()};
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = ok && std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
     ok = std::fclose(file) == 0 && ok;

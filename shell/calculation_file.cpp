@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -11,10 +14,10 @@
 #include <vector>
 
 #include "shell/app.h"
-#include "shell/path_text.h"
 #include "shell/atomic_file.h"
 #include "shell/calculation_form.h"
 #include "shell/main_menu_form.h"
+#include "shell/path_text.h"
 #include "shell/program_version.h"
 
 namespace zedezuva {
@@ -71,8 +74,11 @@ std::string quoted(const fs::path& path) {
 
 // The system's reason for a failed save or read, in the program's language.
 std::string systemReason(const std::error_code& error, bool writing) {
-    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
-        switch (error.value()) {
+    // The system's own codes (Windows' error numbers among them) compared
+    // as the portable conditions they stand for.
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() == std::generic_category()) {
+        switch (condition.value()) {
             case EACCES:
             case EPERM: return writing ? "Bu klasöre yazma izni yok" : "Dosyayı okuma izni yok";
             case ENOENT: return writing ? "Klasör bulunamadı" : "Dosya bulunamadı";
@@ -292,12 +298,23 @@ std::string isoLocalTime(std::time_t time) {
 #else
     localtime_r(&time, &local);
 #endif
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &time);
+#else
+    gmtime_r(&time, &utc);
+#endif
+    // The offset from the two calendar times themselves: strftime's "%z"
+    // gives a zone name instead on Windows. Local time is at most a day off.
+    int days = local.tm_yday - utc.tm_yday;
+    if (local.tm_year != utc.tm_year) days = local.tm_year > utc.tm_year ? 1 : -1;
+    const int minutes = days * 24 * 60 + (local.tm_hour - utc.tm_hour) * 60 + (local.tm_min - utc.tm_min);
     char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-    std::string iso(text);
-    // "+0100" becomes "+01:00".
-    if (iso.size() >= 5) iso.insert(iso.size() - 2, ":");
-    return iso;
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    char offset[16];
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                  std::abs(minutes) % 60);
+    return std::string(text) + offset;
 }
 
 std::string calculationFileText(const CalculationForm& form, const std::string& saved) {

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "shell/atomic_file.h"
 
 namespace zedezuva {

@@ -27,7 +27,7 @@ std::string savedOf(const std::string& text) {
 
 TEST(BatchRun, ACalculatedFileIsWhatSaveWritesAfterHesapla) {
     TempFolder folder;
-    const auto path = folder.path() / "vinç.zedezuva";
+    const auto path = folder.path() / textPath("vinç.zedezuva");
     testing::writeBytes(path, kHoist);
     BatchRun run("");
     ASSERT_EQ(run.calculate(path), BatchOutcome::Calculated);
@@ -75,7 +75,7 @@ TEST(BatchRun, OutcomesOfRefusedAdvisedAndBadFiles) {
          BatchOutcome::Refused, "Form3: Girilen değerlerle sonuç hesaplanamıyor, daha küçük değerler giriniz !\n", ""},
         {"bad", "{\"format\": \"zedezuva-calculation\", \"formatVersion\": 1, \"form\": \"Form1\"}",
          BatchOutcome::BadFile,
-         "\"" + (folder.path() / "bad").string() + "\" açılamadı: Dosyada girdiler (\"inputs\") yok.\n", ""},
+         "\"" + pathText(folder.path() / textPath("bad")) + "\" açılamadı: Dosyada girdiler (\"inputs\") yok.\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

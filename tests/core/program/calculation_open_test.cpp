@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +35,7 @@ struct OpenFixture : ::testing::Test {
         return openCalculation(p.app, path);
     }
     std::string refusal(const std::string& name, const std::string& reason) const {
-        return "\"" + (folder.path() / name).string() + "\" açılamadı: " + reason + ".";
+        return "\"" + pathText(folder.path() / textPath(name)) + "\" açılamadı: " + reason + ".";
     }
     void expectNothingChanged() {
         EXPECT_EQ(p.loaded(), std::vector<std::string>{"Form4"});
@@ -105,21 +107,24 @@ TEST_F(OpenFixture, BadFilesAreRefusedWholeWithOneMessageAndNothingChanges) {
     }
 
     // Files that cannot be read at all.
-    EXPECT_EQ(openCalculation(p.app, folder.path() / "missing").error, refusal("missing", "Dosya bulunamadı"));
-    fs::create_directory(folder.path() / "folder.zedezuva");
-    EXPECT_EQ(openCalculation(p.app, folder.path() / "folder.zedezuva").error,
+    EXPECT_EQ(openCalculation(p.app, folder.path() / textPath("missing")).error, refusal("missing", "Dosya bulunamadı"));
+    fs::create_directory(folder.path() / textPath("folder.zedezuva"));
+    EXPECT_EQ(openCalculation(p.app, folder.path() / textPath("folder.zedezuva")).error,
               refusal("folder.zedezuva", "Bu bir klasör, dosya değil"));
     expectNothingChanged();
 }
 
+#ifndef _WIN32
+// POSIX only: Windows has no unreadable files by permission bits (std::filesystem only sets read-only).
 TEST_F(OpenFixture, AFileWithoutReadPermissionIsRefused) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file whatever its permissions";
-    const fs::path path = folder.path() / "locked.zedezuva";
+    const fs::path path = folder.path() / textPath("locked.zedezuva");
     testing::writeBytes(path, hoistFile("{}"));
     fs::permissions(path, fs::perms::none);
     EXPECT_EQ(openCalculation(p.app, path).error, refusal("locked.zedezuva", "Dosyayı okuma izni yok"));
     expectNothingChanged();
 }
+#endif
 
 TEST_F(OpenFixture, TheFormOpensFromTheMenuInPlaceOfTheOneOnScreenAndUnknownKeysAreIgnored) {
     const OpenedCalculation opened =
@@ -133,7 +138,7 @@ TEST_F(OpenFixture, TheFormOpensFromTheMenuInPlaceOfTheOneOnScreenAndUnknownKeys
     EXPECT_EQ(opened.form->control("Text1").text, "1000");
     EXPECT_EQ(opened.form->control("Text2").text, "") << "inputs the file does not name keep their defaults";
     EXPECT_EQ(opened.form->control("Text6").text, "1");
-    EXPECT_EQ(opened.form->calculationFile(), (folder.path() / "hoist.zedezuva").string());
+    EXPECT_EQ(opened.form->calculationFile(), pathText(folder.path() / textPath("hoist.zedezuva")));
 }
 
 // First as the user fills the form: a list text that is an item is picked,

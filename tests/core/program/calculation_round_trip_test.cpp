@@ -155,7 +155,7 @@ TEST(CalculationRoundTrip, EveryFormsWorkedExampleComesBackAndGivesTheSameResult
     TempFolder folder;
     for (const Example& example : kExamples) {
         SCOPED_TRACE(example.form);
-        const auto file = folder.path() / (std::string(example.form) + ".zedezuva");
+        const auto file = folder.path() / textPath(std::string(example.form) + ".zedezuva");
 
         Program first;
         CalculationForm& filled = testing::openByName(first, example.form);
@@ -166,7 +166,7 @@ TEST(CalculationRoundTrip, EveryFormsWorkedExampleComesBackAndGivesTheSameResult
         const Texts results = resultsOf(filled);
         for (const auto& [field, text] : example.results) EXPECT_EQ(results.at(field), text) << field;
         ASSERT_EQ(saveCalculation(filled, file), std::nullopt);
-        EXPECT_EQ(filled.calculationFile(), file.string());
+        EXPECT_EQ(filled.calculationFile(), pathText(file));
 
         Program second;
         const OpenedCalculation opened = openCalculation(second.app, file);
@@ -176,7 +176,7 @@ TEST(CalculationRoundTrip, EveryFormsWorkedExampleComesBackAndGivesTheSameResult
         EXPECT_EQ(inputsOf(*opened.form), inputs) << "every input shows what was saved";
         for (const auto& [field, text] : resultsOf(*opened.form)) EXPECT_EQ(text, "") << field;
         EXPECT_TRUE(second.box.shown.empty()) << "restoring shows no message box";
-        EXPECT_EQ(opened.form->calculationFile(), file.string());
+        EXPECT_EQ(opened.form->calculationFile(), pathText(file));
 
         second.app.click(*opened.form, "Command1");
         EXPECT_EQ(resultsOf(*opened.form), results);
@@ -227,7 +227,7 @@ TEST(CalculationRoundTrip, TheFileHoldsFormInputsAndResultsByControlName) {
 // the dialog, loaded but not shown.
 TEST(CalculationRoundTrip, TheCapacityDialogThatTheElevatorReadsIsKeptAndRestoredHidden) {
     TempFolder folder;
-    const auto file = folder.path() / "elevator.zedezuva";
+    const auto file = folder.path() / textPath("elevator.zedezuva");
     Program first;
     CalculationForm& elevator = testing::openByName(first, "Form11");
     kExamples[4].fill(User{first, elevator});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -24,7 +26,7 @@ struct SaveFixture : ::testing::Test {
         p.app.click(hoist, "Command1");
     }
     std::string failure(const fs::path& path, const std::string& reason) const {
-        return "\"" + path.string() + "\" kaydedilemedi: " + reason + ".";
+        return "\"" + pathText(path) + "\" kaydedilemedi: " + reason + ".";
     }
 
     TempFolder folder;
@@ -33,14 +35,14 @@ struct SaveFixture : ::testing::Test {
 };
 
 TEST_F(SaveFixture, ASavedFileReplacesTheOldOneWholeAndLeavesNothingElse) {
-    const fs::path path = folder.path() / "vinç.zedezuva";
+    const fs::path path = folder.path() / textPath("vinç.zedezuva");
     testing::writeBytes(path, "an older calculation");
     ASSERT_EQ(saveCalculation(hoist, path), std::nullopt);
     const std::string written = testing::readBytes(path);
     const auto at = written.find("\"saved\": \"") + 10;
     EXPECT_EQ(written, calculationFileText(hoist, written.substr(at, written.find('"', at) - at)));
     EXPECT_EQ(testing::filesIn(folder.path()), std::vector<std::string>{"vinç.zedezuva"});
-    EXPECT_EQ(hoist.calculationFile(), path.string());
+    EXPECT_EQ(hoist.calculationFile(), pathText(path));
 }
 
 // Failures that hold for every user, root included: nothing is written, no
@@ -51,29 +53,31 @@ TEST_F(SaveFixture, ASaveThatCannotBeWrittenNamesTheFileAndTheReasonAndChangesNo
         fs::path path;
         const char* reason;
     };
-    fs::create_directory(folder.path() / "kayıt.zedezuva");
-    testing::writeBytes(folder.path() / "dosya", "a file, not a folder");
+    fs::create_directory(folder.path() / textPath("kayıt.zedezuva"));
+    testing::writeBytes(folder.path() / textPath("dosya"), "a file, not a folder");
     const Case cases[] = {
-        {"a folder of that name", folder.path() / "kayıt.zedezuva", "Bu adda bir klasör var"},
-        {"a missing folder", folder.path() / "yok" / "vinç.zedezuva", "Klasör bulunamadı"},
-        {"a file on the way", folder.path() / "dosya" / "vinç.zedezuva", "Yoldaki bir ad klasör değil"},
+        {"a folder of that name", folder.path() / textPath("kayıt.zedezuva"), "Bu adda bir klasör var"},
+        {"a missing folder", folder.path() / textPath("yok") / textPath("vinç.zedezuva"), "Klasör bulunamadı"},
+        {"a file on the way", folder.path() / textPath("dosya") / textPath("vinç.zedezuva"), "Yoldaki bir ad klasör değil"},
     };
     const std::vector<std::string> before = testing::filesIn(folder.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(saveCalculation(hoist, c.path), failure(c.path, c.reason));
         EXPECT_EQ(testing::filesIn(folder.path()), before);
-        EXPECT_TRUE(fs::is_empty(folder.path() / "kayıt.zedezuva"));
-        EXPECT_EQ(testing::readBytes(folder.path() / "dosya"), "a file, not a folder");
+        EXPECT_TRUE(fs::is_empty(folder.path() / textPath("kayıt.zedezuva")));
+        EXPECT_EQ(testing::readBytes(folder.path() / textPath("dosya")), "a file, not a folder");
         EXPECT_TRUE(hoist.calculationFile().empty());
     }
     EXPECT_TRUE(p.box.shown.empty()) << "the caller shows the message";
 }
 
+#ifndef _WIN32
+// POSIX only: Windows has no file size limit (setrlimit).
 // The disk fills up halfway through the new file (a file size limit holds
 // for root too): the old file keeps every byte.
 TEST_F(SaveFixture, AWriteThatFailsHalfwayKeepsTheOldFileByteForByte) {
-    const fs::path path = folder.path() / "vinç.zedezuva";
+    const fs::path path = folder.path() / textPath("vinç.zedezuva");
     ASSERT_EQ(saveCalculation(hoist, path), std::nullopt);
     const std::string old = testing::readBytes(path);
     User{p, hoist}.type("Text1", "2000");
@@ -92,10 +96,13 @@ TEST_F(SaveFixture, AWriteThatFailsHalfwayKeepsTheOldFileByteForByte) {
     EXPECT_EQ(testing::readBytes(path), old);
     EXPECT_EQ(testing::filesIn(folder.path()), std::vector<std::string>{"vinç.zedezuva"});
 }
+#endif
 
+#ifndef _WIN32
+// POSIX only: Windows has no read-only folders by permission bits.
 TEST_F(SaveFixture, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the other failures cover root";
-    const fs::path path = folder.path() / "vinç.zedezuva";
+    const fs::path path = folder.path() / textPath("vinç.zedezuva");
     ASSERT_EQ(saveCalculation(hoist, path), std::nullopt);
     const std::string old = testing::readBytes(path);
     User{p, hoist}.type("Text1", "2000");
@@ -106,13 +113,14 @@ TEST_F(SaveFixture, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(testing::readBytes(path), old);
     EXPECT_EQ(testing::filesIn(folder.path()), std::vector<std::string>{"vinç.zedezuva"});
 }
+#endif
 
 TEST_F(SaveFixture, TheProposedNameComesFromTheCaptionUntilTheCalculationHasAFile) {
-    EXPECT_EQ(proposedFileName(hoist, ".zedezuva"), fs::path(hoist.uygpath()) / "Kaldırma Sistemleri.zedezuva");
-    EXPECT_EQ(proposedFileName(hoist, ".pdf"), fs::path(hoist.uygpath()) / "Kaldırma Sistemleri.pdf");
-    ASSERT_EQ(saveCalculation(hoist, folder.path() / "vinç 3 t.zedezuva"), std::nullopt);
-    EXPECT_EQ(proposedFileName(hoist, ".zedezuva"), folder.path() / "vinç 3 t.zedezuva");
-    EXPECT_EQ(proposedFileName(hoist, ".pdf"), folder.path() / "vinç 3 t.pdf");
+    EXPECT_EQ(proposedFileName(hoist, ".zedezuva"), textPath(hoist.uygpath()) / textPath("Kaldırma Sistemleri.zedezuva"));
+    EXPECT_EQ(proposedFileName(hoist, ".pdf"), textPath(hoist.uygpath()) / textPath("Kaldırma Sistemleri.pdf"));
+    ASSERT_EQ(saveCalculation(hoist, folder.path() / textPath("vinç 3 t.zedezuva")), std::nullopt);
+    EXPECT_EQ(proposedFileName(hoist, ".zedezuva"), folder.path() / textPath("vinç 3 t.zedezuva"));
+    EXPECT_EQ(proposedFileName(hoist, ".pdf"), folder.path() / textPath("vinç 3 t.pdf"));
 }
 
 TEST(CalculationFileTime, TheSavedTimeIsLocalTimeWithItsOffset) {

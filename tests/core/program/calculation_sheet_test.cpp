@@ -61,7 +61,7 @@ TEST(CalculationSheet, InputsUnderTheirLabelsThenEveryResultAsShown) {
     EXPECT_TRUE(sheet.dialogs.empty());
 
     TempFolder folder;
-    ASSERT_EQ(saveCalculation(hoist, folder.path() / "vinç 3 t.zedezuva"), std::nullopt);
+    ASSERT_EQ(saveCalculation(hoist, folder.path() / textPath("vinç 3 t.zedezuva")), std::nullopt);
     EXPECT_EQ(buildCalculationSheet(hoist, "").fileName, "vinç 3 t.zedezuva");
 }
 

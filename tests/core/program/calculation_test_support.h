@@ -18,6 +18,7 @@
 
 #include "program_fixture.h"
 #include "shell/calculation_form.h"
+#include "shell/path_text.h"
 
 namespace zedezuva::testing {
 
@@ -51,7 +52,7 @@ inline void writeBytes(const std::filesystem::path& path, std::string_view bytes
 // The files a folder holds, by name.
 inline std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(pathText(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -67,12 +68,18 @@ public:
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
     void set(const char* zone) {
+#ifdef _WIN32
+        // An empty value removes the variable.
+        ::_putenv_s("TZ", zone ? zone : "");
+        ::_tzset();
+#else
         if (zone) {
             ::setenv("TZ", zone, 1);
         } else {
             ::unsetenv("TZ");
         }
         ::tzset();
+#endif
     }
 
 private:
