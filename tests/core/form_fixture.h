@@ -32,6 +32,17 @@ struct Refusal {
     const char* title = kWarningTitle;
 };
 
+// Empties every field that `order` lists after `field`: the fields a click
+// reads after the refused one, broken so that only the first refusal may show.
+inline void emptyFieldsAfter(std::span<const char* const> order, std::string_view field,
+                             const std::function<void(const char* name)>& empty) {
+    bool later = false;
+    for (const char* name : order) {
+        if (later) empty(name);
+        if (name == field) later = true;
+    }
+}
+
 template <class F>
 struct FormFixture : ::testing::Test {
     FormFixture() : current(&p.open<F>()) {}

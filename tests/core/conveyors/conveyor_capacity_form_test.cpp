@@ -317,11 +317,7 @@ TEST_F(ConveyorCapacityFixture, DialogEntriesAreRefusedInReadingOrder) {
         setUpThreeRollers();
         clickIn("Command1");
         ASSERT_EQ(result(), "790");
-        bool later = false;
-        for (const char* name : order) {
-            if (later) typeIn(name, "");
-            if (std::string(name) == c.control) later = true;
-        }
+        testing::emptyFieldsAfter(order, c.control, [this](const char* name) { typeIn(name, ""); });
         if (c.reset) typeIn("Text4", "");
         Control& entry = capacity().control(c.control);
         if (c.reset) {

@@ -383,11 +383,7 @@ TEST_F(ConveyorFixture, BulkFieldsAreRefusedInReadingOrder) {
     ASSERT_EQ(text("Text5"), "10,119");
     for (const Case& c : cases) {
         fillBulkExample();
-        bool later = false;
-        for (const char* name : order) {
-            if (later) type(name, "");
-            if (std::string(name) == c.field) later = true;
-        }
+        testing::emptyFieldsAfter(order, c.field, [this](const char* name) { type(name, ""); });
         type(c.field, c.text);
         form().control("Text15").text = "0,5";
         click("Command1");

@@ -191,11 +191,7 @@ TEST_F(StartupFixture, EntriesAreRefusedInReadingOrder) {
     openStartup();
     for (const Case& c : cases) {
         fillExample();
-        bool later = false;
-        for (const char* name : order) {
-            if (later) typeIn(name, "");
-            if (std::string(name) == c.field) later = true;
-        }
+        testing::emptyFieldsAfter(order, c.field, [this](const char* name) { typeIn(name, ""); });
         typeIn(c.field, c.text);
         form().control("Text15").text = "old";
         clickIn("Command1");
